@@ -1,0 +1,18 @@
+#pragma once
+// Hot-key lists and tip lists: up to three pieces, one per level, separated by ",".
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace keycard {
+
+struct SplitPieces {
+    std::array<std::string, 3> pieces;  // missing pieces are empty
+    int last = 0;                       // index of the last piece written: separators consumed
+};
+
+// Splits at separator into at most limit (1..3) pieces; text after the limit's last separator is ignored.
+SplitPieces SplitList(std::string_view text, char separator = ',', int limit = 3);
+
+}  // namespace keycard

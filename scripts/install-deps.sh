@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages keycard builds and tests with; asks apt only for what is missing.
+set -euo pipefail
+packages=(cmake g++ ninja-build make pkg-config libjpeg-dev libgtest-dev libbenchmark-dev
+          qt6-base-dev libxkbcommon-dev fonts-arphic-uming)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
