@@ -1,0 +1,117 @@
+#include "editor/unit_tree.h"
+
+#include <algorithm>
+#include <array>
+
+#include "catalog/unit_catalog.h"
+
+namespace keycard {
+namespace {
+
+// The by-type order starts from the neutral node and the four races' build panels.
+constexpr std::array<int, 5> kTopNodes = {156, 31, 81, 82, 119};
+
+bool IsTreeLink(int link) { return link >= 0 && link < kCrossLink; }
+
+void AddNodeWithLinks(std::vector<UnitTreeItem>& items, int parent, int node) {
+    if (!IsNodeNumber(node)) return;
+    const int index = static_cast<int>(items.size());
+    items.push_back({NodeCaption(node), node, parent});
+    for (int link : UnitCatalog()[node].linkedNodes) {
+        if (IsTreeLink(link)) AddNodeWithLinks(items, index, link);
+    }
+}
+
+std::vector<UnitTreeItem> BuildByType() {
+    std::vector<UnitTreeItem> items;
+    for (int node : kTopNodes) AddNodeWithLinks(items, -1, node);
+    return items;
+}
+
+struct NameGroup {
+    UnitTreeItem top;
+    std::vector<UnitTreeItem> summons;
+};
+
+bool CaptionLess(const UnitTreeItem& a, const UnitTreeItem& b) { return CompareCaptions(a.caption, b.caption) < 0; }
+
+std::vector<UnitTreeItem> BuildByName() {
+    const std::vector<UnitNode>& catalog = UnitCatalog();
+    std::vector<NameGroup> groups;
+    for (int node = 0; node < kNodeCount; ++node) {
+        if (catalog[node].kind == KIND_SUMMON) continue;
+        NameGroup group{{NodeCaption(node), node, -1}, {}};
+        for (int link : catalog[node].linkedNodes) {
+            if (IsTreeLink(link) && IsNodeNumber(link) && catalog[link].kind == KIND_SUMMON) {
+                group.summons.push_back({NodeCaption(link), link, -1});
+            }
+        }
+        // Stable sorts keep equal captions (the two barracks) in catalog order.
+        std::stable_sort(group.summons.begin(), group.summons.end(), CaptionLess);
+        groups.push_back(std::move(group));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const NameGroup& a, const NameGroup& b) { return CaptionLess(a.top, b.top); });
+
+    std::vector<UnitTreeItem> items;
+    for (NameGroup& group : groups) {
+        const int parent = static_cast<int>(items.size());
+        items.push_back(std::move(group.top));
+        for (UnitTreeItem& summon : group.summons) {
+            summon.parent = parent;
+            items.push_back(std::move(summon));
+        }
+    }
+    return items;
+}
+
+enum CharClass { kSymbol, kDigit, kLetter, kMultiByte };
+
+CharClass ClassOf(unsigned char c) {
+    if (c >= 0x80) return kMultiByte;
+    if (c >= '0' && c <= '9') return kDigit;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return kLetter;
+    return kSymbol;
+}
+
+unsigned char FoldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+
+bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+std::string NodeCaption(int node) {
+    if (!IsNodeNumber(node)) return {};
+    const UnitNode& unit = UnitCatalog()[node];
+    return unit.englishName + " (" + unit.chineseName + ")";
+}
+
+std::vector<UnitTreeItem> BuildUnitTree(int sortMode) {
+    return sortMode == SORT_BY_TYPE ? BuildByType() : BuildByName();
+}
+
+int FindFirstItem(const std::vector<UnitTreeItem>& items, int node) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].node == node) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CompareCaptions(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        if (ClassOf(x) != ClassOf(y)) return ClassOf(x) < ClassOf(y) ? -1 : 1;
+        if (FoldCase(x) != FoldCase(y)) return FoldCase(x) < FoldCase(y) ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < common; ++i) {
+        const bool upperA = IsUpper(static_cast<unsigned char>(a[i]));
+        const bool upperB = IsUpper(static_cast<unsigned char>(b[i]));
+        if (upperA != upperB) return upperA ? 1 : -1;
+    }
+    return 0;
+}
+
+}  // namespace keycard

@@ -1,0 +1,109 @@
+#include "editor/unit_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalog/unit_catalog.h"
+
+namespace keycard {
+namespace {
+
+std::vector<int> ChildrenOf(const std::vector<UnitTreeItem>& items, int parent) {
+    std::vector<int> nodes;
+    for (const UnitTreeItem& item : items) {
+        if (item.parent == parent) nodes.push_back(item.node);
+    }
+    return nodes;
+}
+
+// Depth-first display order: every item's parent is the item before it or one of that item's ancestors,
+// and no node stands twice.
+void ExpectDepthFirstAndUnique(const std::vector<UnitTreeItem>& items) {
+    std::set<int> seen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_TRUE(seen.insert(items[i].node).second) << "node " << items[i].node << " twice";
+        EXPECT_EQ(items[i].caption, NodeCaption(items[i].node));
+        if (items[i].parent == -1) continue;
+        int at = static_cast<int>(i) - 1;
+        while (at != -1 && at != items[i].parent) at = items[at].parent;
+        EXPECT_EQ(at, items[i].parent) << "item " << i << " is not below its parent";
+    }
+}
+
+TEST(UnitTree, ByTypeFollowsTheLinksFromTheFiveTopNodes) {
+    const std::vector<UnitTreeItem> items = BuildUnitTree(SORT_BY_TYPE);
+    ASSERT_EQ(items.size(), 155u);
+    ExpectDepthFirstAndUnique(items);
+    EXPECT_EQ(ChildrenOf(items, -1), (std::vector<int>{156, 31, 81, 82, 119}));
+    EXPECT_EQ(items[0].caption, "Neutral (中立建筑)");
+    EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 1)), (std::vector<int>{2, 4, 3, 5, 6}));  // Neutral Tavern
+    EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 13)), (std::vector<int>{29, 14, 30, 15}));  // Town Hall
+    EXPECT_TRUE(ChildrenOf(items, FindFirstItem(items, 14)).empty());  // Keep: cross links only
+    const int spirit = FindFirstItem(items, 118);
+    ASSERT_NE(spirit, -1);
+    EXPECT_EQ(items[items[spirit].parent].node, 117);
+    EXPECT_EQ(items[items[items[spirit].parent].parent].node, 114);  // Warden
+    EXPECT_EQ(FindFirstItem(items, 87), -1);
+    EXPECT_EQ(FindFirstItem(items, 110), -1);
+}
+
+TEST(UnitTree, ByNameListsNonSummonsWithTheirSummonsSorted) {
+    const std::vector<UnitTreeItem> items = BuildUnitTree(SORT_BY_NAME);
+    ASSERT_EQ(items.size(), 156u);
+    ExpectDepthFirstAndUnique(items);
+    EXPECT_EQ(ChildrenOf(items, -1).size(), 139u);
+    EXPECT_EQ(FindFirstItem(items, 118), -1);  // Spirit of Vengeance hangs only below another summon
+
+    std::vector<const UnitTreeItem*> previousAtLevel(items.size() + 1, nullptr);  // by parent index + 1
+    int children = 0;
+    for (const UnitTreeItem& item : items) {
+        const bool summon = UnitCatalog()[item.node].kind == KIND_SUMMON;
+        EXPECT_EQ(summon, item.parent != -1) << item.caption;
+        if (item.parent != -1) ++children;
+        const UnitTreeItem*& previous = previousAtLevel[item.parent + 1];
+        if (previous) {
+            EXPECT_LE(CompareCaptions(previous->caption, item.caption), 0) << item.caption;
+        }
+        previous = &item;
+    }
+    EXPECT_EQ(children, 17);
+
+    const int humanBarracks = FindFirstItem(items, 18);
+    EXPECT_EQ(items[humanBarracks + 1].node, 52);  // equal captions stay adjacent, in catalog order
+    EXPECT_LT(FindFirstItem(items, 93), FindFirstItem(items, 90));  // Ancient of Lore before Ancient Protector
+    EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 4)), (std::vector<int>{154, 155, 7}));  // Mini Panda -- Earth, File, Storm
+}
+
+TEST(UnitTree, CaptionComparison) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;  // sign of CompareCaptions(a, b)
+    };
+    const Case cases[] = {
+        {"Ancient of Lore (智者古树)", "Ancient Protector (远古守护者)", -1},  // letters before case
+        {"abc", "ABC", -1},                                                   // case breaks the tie, lower first
+        {"aBc", "Abc", -1},                                                   // the first case difference decides
+        {"Tree (站立树木公有)", "Tree of Life (生命之树)", -1},               // punctuation before letters
+        {"Druid of the Claw (x)", "Druid of the Claw -- Bear (x)", -1},
+        {"a-b", "ab", -1},
+        {"a b", "a1", -1},  // space before digits
+        {"a9", "aa", -1},   // digits before letters
+        {"Zeppelin", "中立", -1},  // letters before Chinese
+        {"Spirit Walker (灵魂行者-灵魂)", "Spirit Walker (灵魂行者-肉体)", -1},
+        {"Farm", "Farm (x)", -1},  // a prefix first
+        {"Barracks (兵营)", "Barracks (兵营)", 0},
+    };
+    for (const Case& c : cases) {
+        const int forward = CompareCaptions(c.a, c.b);
+        EXPECT_EQ((forward > 0) - (forward < 0), c.expected) << c.a << " | " << c.b;
+        const int backward = CompareCaptions(c.b, c.a);
+        EXPECT_EQ((backward > 0) - (backward < 0), -c.expected) << c.b << " | " << c.a;
+    }
+}
+
+}  // namespace
+}  // namespace keycard
