@@ -1,0 +1,192 @@
+#include "editor/command_editor.h"
+
+#include <utility>
+
+#include "editor/hotkeys.h"
+#include "keyfile/gbk_text.h"
+#include "keyfile/value_lists.h"
+
+namespace keycard {
+
+namespace {
+
+// The list each hot-key edit feeds and where its character stands in that list ("A,B,C").
+struct KeyListSlot {
+    Field list;
+    std::size_t charIndex;
+};
+constexpr std::array<KeyListSlot, kHotKeyFieldCount> kKeyListSlots{{
+    {Field::Hotkey, 0},
+    {Field::Hotkey, 2},
+    {Field::Hotkey, 4},
+    {Field::UnHotkey, 0},
+    {Field::ResearchHotkey, 0},
+}};
+
+constexpr std::array<ColumnControl, kHotKeyFieldCount> kHotKeyControls{
+    ColumnControl::etHotKey, ColumnControl::etHotKey1, ColumnControl::etHotKey2,
+    ColumnControl::etUnHotKey, ColumnControl::etResearchHotKey,
+};
+
+constexpr std::array<ColumnControl, kTipFieldCount> kTipControls{
+    ColumnControl::etTip, ColumnControl::etTip1, ColumnControl::etTip2, ColumnControl::etUnTip,
+    ColumnControl::etResearchTip, ColumnControl::etReviveTip, ColumnControl::etAwakenTip,
+};
+
+char StoredChar(const std::string& list, std::size_t index) {
+    return index < list.size() ? KeyToChar(static_cast<unsigned char>(list[index])) : '\0';
+}
+
+}  // namespace
+
+ColumnControl ControlOf(HotKeyField field) { return kHotKeyControls[static_cast<std::size_t>(field)]; }
+ColumnControl ControlOf(TipField field) { return kTipControls[static_cast<std::size_t>(field)]; }
+
+void TipFieldState::Give(std::string coded) {
+    givenContent_ = RenderTip(coded);
+    content_ = givenContent_;
+    given_ = std::move(coded);
+}
+
+void TipFieldState::Edit(TipContent content) {
+    content.colors.resize(content.text.size(), kWhite);
+    content_ = std::move(content);
+}
+
+void TipFieldState::Colour(std::size_t begin, std::size_t end, Rgb colour) { ColourRange(content_, begin, end, colour); }
+
+std::string TipFieldState::Read() const { return content_ == givenContent_ ? given_ : ReadTip(content_); }
+
+void CommandEditor::Show(const CommandRecord& record) {
+    layout_ = LayOutColumn(record);
+    for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) {
+        const int key = KeyOfPiece(layout_[kHotKeyControls[i]].piece);
+        hotKeys_[i] = {key, KeyToChar(key)};
+    }
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips_[i].Give(layout_[kTipControls[i]].piece);
+}
+
+void CommandEditor::GiveAutoTip(TipField field, std::string defaultTip, int vk) {
+    MakeAutoTip(defaultTip, vk);
+    tips_[Index(field)].Give(std::move(defaultTip));
+}
+
+void CommandEditor::RebuildTips(HotKeyField field, const CommandRecord& defaults) {
+    const int vk = key(field);
+    switch (field) {
+        case HotKeyField::etHotKey: {
+            SplitPieces levels = SplitList(defaults.value(Field::Tip));
+            GiveAutoTip(TipField::etTip, std::move(levels.pieces[0]), vk);
+            for (auto [value, tip] : {std::pair{Field::ReviveTip, TipField::etReviveTip},
+                                      std::pair{Field::AwakenTip, TipField::etAwakenTip}}) {
+                if (!defaults.value(value).empty()) GiveAutoTip(tip, defaults.value(value), vk);
+            }
+            // One key for all levels (a hero ability) drives every level tip shown.
+            if (!visible(HotKeyField::etHotKey1) && visible(TipField::etTip1)) {
+                GiveAutoTip(TipField::etTip1, std::move(levels.pieces[1]), vk);
+            }
+            if (!visible(HotKeyField::etHotKey2) && visible(TipField::etTip2)) {
+                GiveAutoTip(TipField::etTip2, std::move(levels.pieces[2]), vk);
+            }
+            break;
+        }
+        case HotKeyField::etHotKey1:
+            GiveAutoTip(TipField::etTip1, std::move(SplitList(defaults.value(Field::Tip)).pieces[1]), vk);
+            break;
+        case HotKeyField::etHotKey2:
+            GiveAutoTip(TipField::etTip2, std::move(SplitList(defaults.value(Field::Tip)).pieces[2]), vk);
+            break;
+        case HotKeyField::etUnHotKey:
+            GiveAutoTip(TipField::etUnTip, defaults.value(Field::UnTip), vk);
+            break;
+        case HotKeyField::etResearchHotKey:
+            GiveAutoTip(TipField::etResearchTip, defaults.value(Field::ResearchTip), vk);
+            break;
+    }
+}
+
+bool CommandEditor::LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored,
+                                     const CommandRecord& defaults) {
+    if (!autoTip) return false;
+    HotKeyState& state = hotKeys_[Index(field)];
+    const char c = KeyToChar(state.key);
+    // Tips are rebuilt only for a new key, so tips the user or the key file made for the
+    // current key survive entering and leaving the edit.
+    if (c != state.tipsMadeFor) {
+        RebuildTips(field, defaults);
+        state.tipsMadeFor = c;
+    }
+    const KeyListSlot slot = kKeyListSlots[Index(field)];
+    return StoredChar(stored.value(slot.list), slot.charIndex) != c;
+}
+
+bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip) {
+    bool enableSave = false;
+    for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) {
+        const auto field = static_cast<HotKeyField>(i);
+        if (visible(field) && LeaveHotKeyField(field, autoTip, record, defaults)) enableSave = true;
+    }
+
+    std::string tip = readTip(TipField::etTip);
+    for (TipField level : {TipField::etTip1, TipField::etTip2}) {
+        const std::string t = readTip(level);
+        if (!t.empty()) tip += "," + t;
+    }
+    const std::array<std::string, kFieldCount> texts{
+        JoinHotkeys(key(HotKeyField::etHotKey), key(HotKeyField::etHotKey1), key(HotKeyField::etHotKey2)),
+        std::move(tip),
+        JoinHotkeys(key(HotKeyField::etUnHotKey), 0, 0),
+        readTip(TipField::etUnTip),
+        JoinHotkeys(key(HotKeyField::etResearchHotKey), 0, 0),
+        readTip(TipField::etResearchTip),
+        readTip(TipField::etReviveTip),
+        readTip(TipField::etAwakenTip),
+    };
+
+    bool changed = false;
+    for (const FieldInfo& info : kFields) {
+        const std::string& text = texts[static_cast<std::size_t>(info.field)];
+        // Fit before comparing, so that a text too long for its field is not found changed every time.
+        // Hot-key lists carry no colour codes.
+        std::string fitted =
+            info.upperCased ? CutToCapacity(text, info.capacity) : FitTipToCapacity(text, info.capacity);
+        std::string& value = record.value(info.field);
+        if (EqualIgnoringAsciiCase(fitted, value)) continue;
+        value = std::move(fitted);
+        changed = true;
+    }
+    if (changed) record.modified = true;
+    return changed || enableSave;
+}
+
+void CommandEditor::ResetToDefaults(CommandRecord& record, const CommandRecord& defaults) {
+    record.values = defaults.values;
+    record.modified = true;
+
+    const SplitPieces keys = SplitList(defaults.value(Field::Hotkey));
+    const std::array<int, kHotKeyFieldCount> defaultKeys{
+        KeyOfPiece(keys.pieces[0]), KeyOfPiece(keys.pieces[1]), KeyOfPiece(keys.pieces[2]),
+        KeyOfPiece(SplitList(defaults.value(Field::UnHotkey)).pieces[0]),
+        KeyOfPiece(SplitList(defaults.value(Field::ResearchHotkey)).pieces[0]),
+    };
+    for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) hotKeys_[i] = {defaultKeys[i], KeyToChar(defaultKeys[i])};
+
+    SplitPieces levels = SplitList(defaults.value(Field::Tip));
+    tips_[Index(TipField::etTip)].Give(std::move(levels.pieces[0]));
+    tips_[Index(TipField::etTip1)].Give(std::move(levels.pieces[1]));
+    tips_[Index(TipField::etTip2)].Give(std::move(levels.pieces[2]));
+    tips_[Index(TipField::etUnTip)].Give(defaults.value(Field::UnTip));
+    tips_[Index(TipField::etResearchTip)].Give(defaults.value(Field::ResearchTip));
+    tips_[Index(TipField::etReviveTip)].Give(defaults.value(Field::ReviveTip));
+    tips_[Index(TipField::etAwakenTip)].Give(defaults.value(Field::AwakenTip));
+}
+
+void CommandEditor::SetKey(HotKeyField field, int vk) { hotKeys_[Index(field)].key = vk & 0xFF; }
+
+void CommandEditor::EditTip(TipField field, TipContent content) { tips_[Index(field)].Edit(std::move(content)); }
+
+void CommandEditor::ColourTip(TipField field, std::size_t begin, std::size_t end, Rgb colour) {
+    tips_[Index(field)].Colour(begin, end, colour);
+}
+
+}  // namespace keycard

@@ -1,0 +1,95 @@
+#pragma once
+// The editor column of the selected command as data: its hot keys, its tips and which rows
+// are shown. The window's handlers forward to it and mirror it in the widgets; it holds
+// every rule of showing a command, the automatic tips, the reset and the write-back.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "catalog/command_record.h"
+#include "editor/column_layout.h"
+#include "editor/tip_codes.h"
+
+namespace keycard {
+
+// The five hot-key edits the user can reach; the value is the edit's Tag. The second and
+// third keys of the un-hot-key and research lists are never shown and always hold no key.
+enum class HotKeyField : int { etHotKey, etHotKey1, etHotKey2, etUnHotKey, etResearchHotKey };
+constexpr std::size_t kHotKeyFieldCount = 5;
+
+enum class TipField : int { etTip, etTip1, etTip2, etUnTip, etResearchTip, etReviveTip, etAwakenTip };
+constexpr std::size_t kTipFieldCount = 7;
+
+ColumnControl ControlOf(HotKeyField field);
+ColumnControl ControlOf(TipField field);
+
+// A tip field's content plus the coded text it was last given, so that a field whose content
+// is unchanged reads back exactly that text, malformed codes and all.
+class TipFieldState {
+public:
+    void Give(std::string coded);
+    void Edit(TipContent content);
+    void Colour(std::size_t begin, std::size_t end, Rgb colour);
+
+    const TipContent& content() const { return content_; }
+    std::string Read() const;
+
+private:
+    std::string given_;
+    TipContent givenContent_;
+    TipContent content_;
+};
+
+class CommandEditor {
+public:
+    // Fills the column from a record: the rows it has, each hot-key edit with the key of its
+    // piece, each tip field with its text; rows it lacks are hidden, without key or text.
+    void Show(const CommandRecord& record);
+
+    // Leaving hot-key edit `field` with automatic tips on: when its key differs from the key the
+    // tips it drives were last made for, rebuilds those tips from the defaults' tips. Returns
+    // whether btSave is to be enabled: the key differs from the stored one.
+    bool LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored, const CommandRecord& defaults);
+
+    // Writes the column into the record it shows: runs the leave step of every visible hot-key
+    // edit, then copies each of the eight values that differs (a-z case ignored), cut to its
+    // field's capacity, and marks the record modified. Returns whether btSave is to be enabled.
+    // Call only while a command is shown.
+    bool Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip);
+
+    // Puts the defaults into the record (marked modified, so btSave is to be enabled) and into
+    // the keys and tips of the column; the rows shown stay as they are.
+    void ResetToDefaults(CommandRecord& record, const CommandRecord& defaults);
+
+    // What the user does in the widgets.
+    void SetKey(HotKeyField field, int vk);
+    void EditTip(TipField field, TipContent content);
+    void ColourTip(TipField field, std::size_t begin, std::size_t end, Rgb colour);
+
+    int key(HotKeyField field) const { return hotKeys_[Index(field)].key; }
+    const TipContent& tip(TipField field) const { return tips_[Index(field)].content(); }
+    std::string readTip(TipField field) const { return tips_[Index(field)].Read(); }
+    bool visible(HotKeyField field) const { return layout_[ControlOf(field)].visible; }
+    bool visible(TipField field) const { return layout_[ControlOf(field)].visible; }
+    // Visibility and top of every row control, as Show laid them out.
+    const ColumnLayout& layout() const { return layout_; }
+
+private:
+    struct HotKeyState {
+        int key = 0;
+        char tipsMadeFor = 0;  // stored character of the key the driven tips were made for
+    };
+
+    static std::size_t Index(HotKeyField f) { return static_cast<std::size_t>(f); }
+    static std::size_t Index(TipField f) { return static_cast<std::size_t>(f); }
+
+    void RebuildTips(HotKeyField field, const CommandRecord& defaults);
+    void GiveAutoTip(TipField field, std::string defaultTip, int vk);
+
+    ColumnLayout layout_;
+    std::array<HotKeyState, kHotKeyFieldCount> hotKeys_{};
+    std::array<TipFieldState, kTipFieldCount> tips_{};
+};
+
+}  // namespace keycard

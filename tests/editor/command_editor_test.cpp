@@ -1,0 +1,209 @@
+#include "editor/command_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace keycard {
+namespace {
+
+using H = HotKeyField;
+using T = TipField;
+
+CommandRecord Record(std::initializer_list<std::pair<Field, const char*>> values) {
+    CommandRecord record;
+    for (const auto& [field, text] : values) record.value(field) = text;
+    return record;
+}
+
+const CommandRecord kMove = Record({{Field::Hotkey, "M"}, {Field::Tip, "|cffffcc00M|rove"}});
+
+const CommandRecord kArchmage = Record({{Field::Hotkey, "A"},
+                                        {Field::Tip, "Summon |cffffcc00A|rrchmage"},
+                                        {Field::ReviveTip, "Revive |cffffcc00A|rrchmage"},
+                                        {Field::AwakenTip, "Revive |cffffcc00A|rrchmage"}});
+
+const CommandRecord kBlizzard = Record({{Field::Hotkey, "B"},
+                                        {Field::Tip,
+                                         "|cffffcc00B|rlizzard - [|cffffcc00Level 1|r],|cffffcc00B|rlizzard - "
+                                         "[|cffffcc00Level 2|r],|cffffcc00B|rlizzard - [|cffffcc00Level 3|r]"},
+                                        {Field::ResearchHotkey, "B"},
+                                        {Field::ResearchTip, "Learn |cffffcc00B|rlizzard - [|cffffcc00Level %d|r]"}});
+
+const CommandRecord kSwords = Record({{Field::Hotkey, "S,S,S"},
+                                      {Field::Tip, "Iron |cffffcc00S|r,Steel |cffffcc00S|r,Mithril |cffffcc00S|r"}});
+
+TEST(CommandEditor, LeavingRebuildsTipsOnlyForANewKey) {
+    const CommandRecord stored = Record({{Field::Hotkey, "Q"}, {Field::Tip, "My |cffff0000own|r tip"}});
+    CommandEditor editor;
+    editor.Show(stored);
+    ASSERT_EQ(editor.key(H::etHotKey), 'Q');
+
+    struct Step {
+        int key;
+        bool saveEnabled;
+        const char* tip;
+    };
+    const Step steps[] = {
+        {'Q', false, "My |cffff0000own|r tip"},   // entered and left unchanged: the own tip stays
+        {'W', true, "Move -- (|cffffcc00W|r)"},   // Q to W
+        {'Q', false, "Move -- (|cffffcc00Q|r)"},  // W back to Q: rebuilt for Q, not restored
+        {'Q', false, "Move -- (|cffffcc00Q|r)"},
+        {'v', true, "Mo|cffffcc00v|re"},
+    };
+    for (const Step& step : steps) {
+        editor.SetKey(H::etHotKey, step.key);
+        EXPECT_EQ(editor.LeaveHotKeyField(H::etHotKey, true, stored, kMove), step.saveEnabled) << char(step.key);
+        EXPECT_EQ(editor.readTip(T::etTip), step.tip) << char(step.key);
+    }
+}
+
+TEST(CommandEditor, CommitKeepsAnUneditedColumnExactly) {
+    // Own tips and malformed codes from a key file survive a commit with automatic tips on.
+    const CommandRecord stored = Record({{Field::Hotkey, "Q"},
+                                         {Field::Tip, "|cffffcc00x|\xb7\xef\xbb\xcb,|CFFFFCC00Q|Rtwo"},
+                                         {Field::UnHotkey, "E"},
+                                         {Field::UnTip, "|cffc3dbffRight-click to activate auto-casting."}});
+    CommandRecord record = stored;
+    CommandEditor editor;
+    editor.Show(record);
+    EXPECT_FALSE(editor.Commit(record, kMove, true));
+    EXPECT_EQ(record.values, stored.values);
+    EXPECT_FALSE(record.modified);
+}
+
+TEST(CommandEditor, OneKeyDrivesEveryLevelTipAndTheHeroTips) {
+    CommandRecord record = kBlizzard;
+    CommandEditor editor;
+    editor.Show(record);
+    editor.SetKey(H::etHotKey, 'Z');
+    editor.SetKey(H::etResearchHotKey, 'Z');
+    EXPECT_TRUE(editor.Commit(record, kBlizzard, true));
+    EXPECT_EQ(record.value(Field::Hotkey), "Z");
+    EXPECT_EQ(record.value(Field::Tip),
+              "Bli|cffffcc00z|rzard - [|cffffcc00Level 1|r],Bli|cffffcc00z|rzard - [|cffffcc00Level 2|r],"
+              "Bli|cffffcc00z|rzard - [|cffffcc00Level 3|r]");
+    EXPECT_EQ(record.value(Field::ResearchHotkey), "Z");
+    EXPECT_EQ(record.value(Field::ResearchTip), "Learn Bli|cffffcc00z|rzard - [|cffffcc00Level %d|r]");
+    EXPECT_TRUE(record.modified);
+
+    CommandRecord hero = kArchmage;
+    editor.Show(hero);
+    editor.SetKey(H::etHotKey, 'R');
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, hero, kArchmage));
+    EXPECT_EQ(editor.readTip(T::etTip), "Summon A|cffffcc00r|rchmage");
+    EXPECT_EQ(editor.readTip(T::etReviveTip), "|cffffcc00R|revive Archmage");
+    EXPECT_EQ(editor.readTip(T::etAwakenTip), "|cffffcc00R|revive Archmage");
+}
+
+TEST(CommandEditor, LevelKeysCompareWithTheirPlaceInTheStoredList) {
+    CommandRecord record = kSwords;
+    CommandEditor editor;
+    editor.Show(record);
+    editor.SetKey(H::etHotKey2, 'T');
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey2, true, record, kSwords));
+    EXPECT_EQ(editor.readTip(T::etTip2), "Mi|cffffcc00t|rhril S");
+    EXPECT_EQ(editor.readTip(T::etTip), "Iron |cffffcc00S|r");  // the first key drives only its own level
+    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey1, true, record, kSwords));
+    EXPECT_TRUE(editor.Commit(record, kSwords, true));
+    EXPECT_EQ(record.value(Field::Hotkey), "S,S,T");
+}
+
+TEST(CommandEditor, WithoutAutomaticTipsKeysChangeNoTip) {
+    const CommandRecord stored = Record({{Field::Hotkey, "Q"}, {Field::Tip, "own"}});
+    CommandRecord record = stored;
+    CommandEditor editor;
+    editor.Show(record);
+    editor.SetKey(H::etHotKey, 'W');
+    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey, false, record, kMove));
+    EXPECT_EQ(editor.readTip(T::etTip), "own");
+    EXPECT_TRUE(editor.Commit(record, kMove, false));
+    EXPECT_EQ(record.value(Field::Hotkey), "W");
+    EXPECT_EQ(record.value(Field::Tip), "own");
+}
+
+TEST(CommandEditor, AHiddenTipDrivenByANewKeyIsStored) {
+    CommandRecord record = Record({{Field::Hotkey, "M"}});
+    CommandEditor editor;
+    editor.Show(record);
+    editor.SetKey(H::etHotKey, 'V');
+    EXPECT_TRUE(editor.Commit(record, kMove, true));
+    EXPECT_FALSE(editor.visible(T::etTip));
+    EXPECT_EQ(record.value(Field::Tip), "Mo|cffffcc00v|re");
+}
+
+TEST(CommandEditor, CommitComparesIgnoringAsciiCaseOnly) {
+    struct Case {
+        const char* storedTip;
+        const char* editedText;
+        bool stored;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Move", "MOVE", false, "Move"},
+        // 0xB0 0x41 and 0xB0 0x61 are two different characters, not a case pair.
+        {"\xb0\x41", "\xb0\x61", true, "\xb0\x61"},
+        {"Move", "Mov", true, "Mov"},
+    };
+    for (const Case& c : cases) {
+        CommandRecord record = Record({{Field::Hotkey, "M"}, {Field::Tip, c.storedTip}});
+        CommandEditor editor;
+        editor.Show(record);
+        editor.EditTip(T::etTip, RenderTip(c.editedText));
+        EXPECT_EQ(editor.Commit(record, kMove, false), c.stored) << c.editedText;
+        EXPECT_EQ(record.value(Field::Tip), c.result);
+        EXPECT_EQ(record.modified, c.stored);
+    }
+}
+
+TEST(CommandEditor, TipListSkipsEmptyLevelsAndColoursReachTheRecord) {
+    CommandRecord record = Record({{Field::Tip, "a,b,c"}});
+    CommandEditor editor;
+    editor.Show(record);
+    editor.EditTip(T::etTip1, TipContent{});
+    editor.ColourTip(T::etTip2, 0, 1, Rgb{255, 0, 0});
+    EXPECT_TRUE(editor.Commit(record, record, false));
+    EXPECT_EQ(record.value(Field::Tip), "a,|cffff0000c|r");
+}
+
+TEST(CommandEditor, ALongColouredTipIsFittedOnceAndStaysUnchanged) {
+    CommandRecord record = Record({{Field::ResearchTip, "x"}});
+    CommandEditor editor;
+    editor.Show(record);
+    TipContent many;
+    for (int i = 0; i < 60; ++i) {
+        many.text += "ab";
+        many.colors.push_back(Rgb{255, 0, 0});
+        many.colors.push_back(kWhite);
+    }
+    editor.EditTip(T::etResearchTip, many);
+    EXPECT_TRUE(editor.Commit(record, record, false));
+    const std::string fitted = record.value(Field::ResearchTip);
+    EXPECT_LE(fitted.size(), 127u);
+    EXPECT_EQ(fitted.substr(fitted.size() - 3), "|rb");
+    EXPECT_EQ(RenderTip(fitted).text.find("|"), std::string::npos);
+    record.modified = false;
+    EXPECT_FALSE(editor.Commit(record, record, false));
+    EXPECT_EQ(record.value(Field::ResearchTip), fitted);
+}
+
+TEST(CommandEditor, ResetPutsTheDefaultsIntoRecordAndFieldsButKeepsTheRows) {
+    CommandRecord record = Record({{Field::Hotkey, "Q"}, {Field::Tip, "own"}});
+    CommandEditor editor;
+    editor.Show(record);
+    editor.ResetToDefaults(record, kSwords);
+    EXPECT_EQ(record.values, kSwords.values);
+    EXPECT_TRUE(record.modified);
+    EXPECT_EQ(editor.key(H::etHotKey1), 'S');
+    EXPECT_FALSE(editor.visible(H::etHotKey1));
+    EXPECT_FALSE(editor.visible(T::etTip2));
+    EXPECT_EQ(editor.readTip(T::etTip2), "Mithril |cffffcc00S|r");
+
+    record.modified = false;
+    EXPECT_FALSE(editor.Commit(record, kSwords, true));
+    EXPECT_EQ(record.values, kSwords.values);
+}
+
+}  // namespace
+}  // namespace keycard
