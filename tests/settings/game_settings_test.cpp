@@ -1,0 +1,84 @@
+#include "settings/game_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "settings/temp_dir.h"
+
+namespace keycard {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::string Hive(const std::string& gameValues, const std::string& gamePlayValues) {
+    return "WINE REGISTRY Version 2\n\n[Software\\\\Blizzard Entertainment\\\\Warcraft III] 1\n" + gameValues +
+           "\n[Software\\\\Blizzard Entertainment\\\\Warcraft III\\\\GamePlay] 1\n" + gamePlayValues;
+}
+
+TEST(GameSettingsTest, FirstRunReadsDefaultsAndCreatesNothing) {
+    TempDir dir;
+    const std::string path = dir.File("keycard/user.reg");
+    EXPECT_EQ(ReadInstallPath(path), "");
+    EXPECT_FALSE(ReadCustomKeysSwitch(path));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("keycard")));
+}
+
+TEST(GameSettingsTest, InstallPathHoldsAtMost259Bytes) {
+    const std::string longest = "C:\\" + std::string(256, 'w');
+    const struct {
+        std::string stored;
+        std::string expected;
+    } cases[] = {
+        {"C:\\\\Games\\\\Warcraft III", "C:\\Games\\Warcraft III"},
+        {"C:\\\\" + std::string(256, 'w'), longest},
+        {"C:\\\\" + std::string(257, 'w'), ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteFile(dir.File("user.reg"), Hive("\"InstallPathX\"=\"" + c.stored + "\"\n", ""));
+        EXPECT_EQ(ReadInstallPath(dir.File("user.reg")), c.expected);
+    }
+}
+
+TEST(GameSettingsTest, SwitchIsOnForAnyNonZeroValueAndIsWrittenAsDword) {
+    const struct {
+        const char* stored;
+        bool on;
+    } cases[] = {
+        {"\"customkeys\"=dword:00000002\n", true},
+        {"\"customkeys\"=dword:00000000\n", false},
+        {"\"customkeys\"=\"0\"\n", true},
+        {"\"customkeys\"=hex:00,00,00,00,00,00,00,01\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("user.reg");
+        WriteFile(path, Hive("", c.stored));
+        EXPECT_EQ(ReadCustomKeysSwitch(path), c.on) << c.stored;
+
+        ASSERT_TRUE(WriteCustomKeysSwitch(path, true));
+        EXPECT_NE(ReadFile(path).find("\"customkeys\"=dword:00000001\n"), std::string::npos);
+        ASSERT_TRUE(WriteCustomKeysSwitch(path, false));
+        EXPECT_NE(ReadFile(path).find("\"customkeys\"=dword:00000000\n"), std::string::npos);
+        EXPECT_FALSE(ReadCustomKeysSwitch(path));
+    }
+}
+
+TEST(GameSettingsTest, FailedWriteReportsFalseAndKeepsTheHive) {
+    TempDir dir;
+    const std::string path = dir.File("user.reg");
+    const std::string hive = Hive("", "\"customkeys\"=dword:00000000\n");
+    WriteFile(path, hive);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(WriteCustomKeysSwitch(path, true));
+    EXPECT_EQ(ReadFile(path), hive);
+}
+
+}  // namespace
+}  // namespace keycard

@@ -1,0 +1,45 @@
+#include "settings/windows_path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "settings/temp_dir.h"
+
+namespace keycard {
+namespace {
+
+using testing::TempDir;
+using testing::WriteFile;
+
+TEST(WindowsPathTest, MapsThroughTheDriveIgnoringCase) {
+    TempDir dir;
+    const std::string prefix = dir.File("prefix");
+    std::filesystem::create_directories(prefix + "/dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", prefix + "/dosdevices/c:");
+    WriteFile(prefix + "/drive_c/Games/Warcraft III/CustomKeys.txt", "");
+    WriteFile(prefix + "/drive_c/\xE9\xAD\x94\xE5\x85\xBD\xE4\xBA\x89\xE9\x9C\xB8/War3.exe", "");  // 魔兽争霸 in UTF-8
+    const std::string game = prefix + "/dosdevices/c:/Games/Warcraft III";
+
+    const struct {
+        const char* windowsPath;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"C:\\games\\warcraft iii\\customkeys.txt", game + "/CustomKeys.txt"},
+        {"c:/Games/Warcraft III/CustomKeys.txt", game + "/CustomKeys.txt"},
+        {"C:\\Games\\.\\x\\..\\WARCRAFT III\\\\customkeys.txt", game + "/CustomKeys.txt"},
+        {"C:\\Games\\Warcraft III\\new.txt", game + "/new.txt"},
+        {"C:\\\xC4\xA7\xCA\xDE\xD5\xF9\xB0\xD4\\customkeys.txt",  // the same name in GBK
+         prefix + "/dosdevices/c:/\xE9\xAD\x94\xE5\x85\xBD\xE4\xBA\x89\xE9\x9C\xB8/customkeys.txt"},
+        {"C:\\Missing\\customkeys.txt", std::nullopt},
+        {"C:\\Games\\Warcraft III\\CustomKeys.txt\\x", std::nullopt},
+        {"D:\\customkeys.txt", std::nullopt},
+        {"/home/player/customkeys.txt", "/home/player/customkeys.txt"},
+        {"CustomKeys.txt", "CustomKeys.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MapWindowsPath(prefix, c.windowsPath), c.expected) << c.windowsPath;
+    EXPECT_TRUE(std::filesystem::exists(*MapWindowsPath(prefix, "C:\\GAMES\\warcraft III\\customKEYS.TXT")));
+}
+
+}  // namespace
+}  // namespace keycard
