@@ -1,0 +1,14 @@
+#pragma once
+// `keycard check`: the conflict check over every command card, for the command line.
+
+#include <iosfwd>
+#include <string>
+
+namespace keycard {
+
+// Loads the key file (a missing file gives the defaults), scans the card of every node and prints one line per
+// clash and a summary to out. Returns 1 when a clash was found, 0 when none, 2 (with the reason on err) when the
+// file exists but cannot be read.
+int RunCheck(const std::string& keyFilePath, std::ostream& out, std::ostream& err);
+
+}  // namespace keycard

@@ -1,0 +1,53 @@
+#pragma once
+// Buttons on one command card that share a hot key: the comparison, the scan over a card and the messages.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/command_record.h"
+
+namespace keycard {
+
+// One of the nine comparisons run for every pair of buttons on a card.
+struct ConflictCheck {
+    Field higherList;         // list of the command at the higher card position
+    Field lowerList;          // list of the command at the lower card position
+    bool buildingsOnly;       // research keys only matter on building cards
+    const char* automaticText;  // asked before leaving a card; arguments: node, higher command, lower command
+    const char* manualText;     // reported by the on-demand check; same arguments
+};
+
+constexpr int kConflictCheckCount = 9;
+
+// Indexed by check number - 1; the scan runs them in this order.
+extern const std::array<ConflictCheck, kConflictCheckCount> kConflictChecks;
+
+inline constexpr const char* kAutomaticCheckCaption = "确认修改";
+inline constexpr const char* kManualCheckCaption = "冲突检验";
+inline constexpr const char* kCheckPassedText = "检测通过";
+
+// The first key both hot-key lists hold: only the first byte of each of the up to three entries counts,
+// bytes compared exactly, empty entries never match.
+std::optional<char> FirstSharedKey(std::string_view p, std::string_view q);
+
+// True when the two hot-key lists share a key.
+inline bool CompareHotkeyLists(std::string_view p, std::string_view q) { return FirstSharedKey(p, q).has_value(); }
+
+// Called once per clash with the check number (1..9) and the commands at the higher and lower position;
+// returns true to stop the scan.
+using ConflictAction = std::function<bool(int check, int commandA, int commandB)>;
+
+// Visits every pair of filled positions of the node's resolved card, higher position from 11 down, and runs
+// the checks in order on each pair. A node number outside the catalog scans nothing.
+void ScanCardConflicts(int node, const std::vector<CommandRecord>& table, const ConflictAction& action);
+
+// The message of a check (1..9): the automatic or the on-demand text with the node's Chinese name and the
+// display names of the higher and lower command filled in. Empty for a check number out of range.
+std::string FormatConflict(int check, bool automatic, std::string_view nodeChineseName, std::string_view nameA,
+                           std::string_view nameB);
+
+}  // namespace keycard

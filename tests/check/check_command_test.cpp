@@ -1,0 +1,63 @@
+#include "check/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace keycard {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGoldMineLines =
+    "缠绕金矿 (Entangled Gold Mine): 放出全部 [热键 U] 与 载入 [反置热键 U]\n"
+    "缠绕金矿 (Entangled Gold Mine): 放出 [热键 L] 与 载入 [热键 L]\n";
+
+class RunCheckTest : public ::testing::Test {
+protected:
+    fs::path dir_ = fs::temp_directory_path() /
+                    ("keycard_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override { fs::create_directories(dir_); }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string WriteKeyFile(const std::string& text) {
+        const fs::path path = dir_ / "customkeys.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+};
+
+TEST_F(RunCheckTest, MissingKeyFileChecksTheDefaults) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck((dir_ / "customkeys.txt").string(), out, err), 1);
+    EXPECT_EQ(out.str(), std::string(kGoldMineLines) + "共 2 处热键冲突，涉及 1 张命令卡\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(RunCheckTest, ReportsAClashFromTheKeyFile) {
+    // The Zeppelin's load button on the move key.
+    const std::string path = WriteKeyFile("[Aloa]\r\nHotkey=M\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(path, out, err), 1);
+    EXPECT_EQ(out.str(), "哥布林飞廷 (Zeppelin): 装载 [热键 M] 与 移动 [热键 M]\n" + std::string(kGoldMineLines) +
+                             "共 3 处热键冲突，涉及 2 张命令卡\n");
+}
+
+TEST_F(RunCheckTest, CleanKeyFilePasses) {
+    const std::string path = WriteKeyFile("[Adri]\r\nHotkey=Z\r\n[Slo2]\r\nHotkey=Y\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(path, out, err), 0);
+    EXPECT_EQ(out.str(), "检测通过：157 张命令卡均无热键冲突\n");
+}
+
+TEST_F(RunCheckTest, UnreadableKeyFileIsAnErrorNotTheDefaults) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(dir_.string(), out, err), 2);  // a directory
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(dir_.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace keycard
