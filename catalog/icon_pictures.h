@@ -1,0 +1,37 @@
+#pragma once
+// The pictures compiled into the program: the command buttons' icons, the card background and the banner.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "catalog/jpeg_image.h"
+
+namespace keycard {
+
+// The JPEG file compiled in under `name`, the file name without ".jpg" ("0017", "card", "banner");
+// empty when there is none.
+std::span<const std::uint8_t> EmbeddedJpeg(std::string_view name);
+
+// The picture of every command: each picture owner's own, decoded once when the table is built.
+class IconTable {
+public:
+    IconTable();
+
+    // The picture command `commandNumber` shows (its owner's), or nullptr when it has none
+    // or the number names no command.
+    const Image* picture(int commandNumber) const;
+
+private:
+    std::vector<std::optional<Image>> ownPictures_;  // by command number; set for picture owners only
+};
+
+// The dark frame grid drawn behind the twelve card slots, 353 x 277.
+std::optional<Image> CardBackground();
+
+// The program's banner for the contact box, 209 x 49.
+std::optional<Image> BannerPicture();
+
+}  // namespace keycard
