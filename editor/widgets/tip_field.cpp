@@ -1,0 +1,257 @@
+#include "editor/widgets/tip_field.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <vector>
+
+#include "keyfile/gbk_codec.h"
+#include "keyfile/gbk_text.h"
+
+namespace keycard {
+
+namespace {
+
+// "," separates the tip list, "=" and "\" would upset the key file, "|" starts a colour code.
+const QString kRefusedCharacters = QStringLiteral(",=\\|");
+constexpr QChar kReplacementCharacter(0xFFFD);
+// A character the field can't show stands as U+FFFD carrying its GBK bytes, so they survive edits.
+constexpr int kOriginalBytes = QTextFormat::UserProperty;
+
+constexpr int kHeight = 22;
+constexpr int kFontPixels = 11;
+constexpr int kDocumentMargin = 2;
+
+QTextCharFormat FormatOf(Rgb colour) {
+    QTextCharFormat format;
+    if (colour != kWhite) format.setForeground(QColor(colour.r, colour.g, colour.b));
+    return format;
+}
+
+void SetColour(QTextCharFormat& format, Rgb colour) {
+    if (colour == kWhite) {
+        format.clearForeground();
+    } else {
+        format.setForeground(QColor(colour.r, colour.g, colour.b));
+    }
+}
+
+Rgb ColourOf(const QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::ForegroundBrush)) return kWhite;
+    const QColor c = format.foreground().color();
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
+
+// The GBK bytes of one shown character.
+std::string GbkOf(const QString& character, const QTextCharFormat& format) {
+    if (character == kReplacementCharacter && format.hasProperty(kOriginalBytes)) {
+        return format.property(kOriginalBytes).toByteArray().toStdString();
+    }
+    return Utf8ToGbk(character.toUtf8().toStdString()).value_or("?");
+}
+
+// The stored form of a typed character, when it has one the rest of the program reads back as
+// that character: ASCII or a two-byte GBK sequence.
+bool HasStoredForm(const QString& character) {
+    const std::optional<std::string> gbk = Utf8ToGbk(character.toUtf8().toStdString());
+    return gbk && (gbk->size() == 2 || (gbk->size() == 1 && static_cast<unsigned char>((*gbk)[0]) < 0x80));
+}
+
+int CharacterLength(const QString& text, int i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+}  // namespace
+
+TipEdit::TipEdit(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setFixedHeight(kHeight);
+    document()->setDocumentMargin(kDocumentMargin);
+
+    QFont tipFont(QStringLiteral("Sans Serif"));
+    tipFont.setStyleHint(QFont::SansSerif);
+    tipFont.setPixelSize(kFontPixels);
+    setFont(tipFont);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, Qt::white);
+    setPalette(colours);
+
+    setReadOnly(true);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!showing_) emit edited();
+    });
+}
+
+void TipEdit::setCodedText(const std::string& gbkCoded) {
+    Show(RenderTip(gbkCoded));
+    given_ = gbkCoded;
+}
+
+void TipEdit::setContent(const TipContent& content) {
+    Show(content);
+    given_ = ReadTip(shown_);
+}
+
+std::string TipEdit::codedText() const {
+    const TipContent current = content();
+    return current == shown_ ? given_ : ReadTip(current);
+}
+
+void TipEdit::Show(const TipContent& content) {
+    showing_ = true;
+    document()->setUndoRedoEnabled(false);
+    clear();
+    QTextCursor cursor(document());
+    QString run;
+    QTextCharFormat runFormat;
+    const std::string& text = content.text;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t n = GbkCharLength(text, pos);
+        const std::string_view bytes = std::string_view(text).substr(pos, n);
+        QTextCharFormat format = FormatOf(pos < content.colors.size() ? content.colors[pos] : kWhite);
+        QString character = QString::fromStdString(GbkToUtf8(bytes));
+        if (character.size() != 1 || character[0] == kReplacementCharacter || !character[0].isPrint()) {
+            character = kReplacementCharacter;
+            format.setProperty(kOriginalBytes, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        }
+        if (format != runFormat) {
+            cursor.insertText(run, runFormat);
+            run.clear();
+            runFormat = format;
+        }
+        run += character;
+        pos += n;
+    }
+    cursor.insertText(run, runFormat);
+    document()->setUndoRedoEnabled(true);
+
+    QTextCursor start(document());
+    setTextCursor(start);
+    setCurrentCharFormat(QTextCharFormat());
+    shown_ = this->content();
+    showing_ = false;
+}
+
+TipContent TipEdit::content() const {
+    TipContent content;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin()) {
+            content.text += '\n';
+            content.colors.push_back(kWhite);
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const Rgb colour = ColourOf(format);
+            const QString text = fragment.text();
+            for (int i = 0; i < text.size();) {
+                const int length = CharacterLength(text, i);
+                const std::string bytes = GbkOf(text.mid(i, length), format);
+                content.text += bytes;
+                content.colors.insert(content.colors.end(), bytes.size(), colour);
+                i += length;
+            }
+        }
+    }
+    return content;
+}
+
+void TipEdit::applyColour(Rgb colour) {
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection()) {
+        QTextCharFormat format = currentCharFormat();
+        format.clearProperty(kOriginalBytes);
+        SetColour(format, colour);
+        setCurrentCharFormat(format);
+        return;
+    }
+    // Each fragment keeps the rest of its format (the bytes a replacement character stands for).
+    struct Change {
+        int begin, end;
+        QTextCharFormat format;
+    };
+    std::vector<Change> changes;
+    const int begin = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    for (QTextBlock block = document()->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(begin, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from >= to) continue;
+            QTextCharFormat format = fragment.charFormat();
+            SetColour(format, colour);
+            changes.push_back({from, to, format});
+        }
+    }
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const Change& change : changes) {
+        cursor.setPosition(change.begin);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+    cursor.endEditBlock();
+}
+
+QString TipEdit::Admitted(const QString& typed) const {
+    QString admitted;
+    for (int i = 0; i < typed.size();) {
+        const int length = CharacterLength(typed, i);
+        const QString character = typed.mid(i, length);
+        if (length == 1 && character[0].isPrint() && !kRefusedCharacters.contains(character[0]) && HasStoredForm(character)) {
+            admitted += character;
+        }
+        i += length;
+    }
+    const QTextCursor cursor = textCursor();
+    const int length = document()->characterCount() - 1;
+    const int room = kMaxLength - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+    return admitted.left(std::max(room, 0));
+}
+
+void TipEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();
+        return;
+    }
+    const QString typed = e->text();
+    if (isReadOnly() || typed.isEmpty() || !typed[0].isPrint()) return QTextEdit::keyPressEvent(e);
+    const QString admitted = Admitted(typed);
+    if (admitted == typed) return QTextEdit::keyPressEvent(e);
+    if (!admitted.isEmpty()) {
+        QKeyEvent filtered(e->type(), e->key(), e->modifiers(), admitted, e->isAutoRepeat(), e->count());
+        QTextEdit::keyPressEvent(&filtered);
+    }
+    e->accept();
+}
+
+void TipEdit::inputMethodEvent(QInputMethodEvent* e) {
+    const QString committed = e->commitString();
+    const QString admitted = isReadOnly() ? committed : Admitted(committed);
+    if (admitted == committed) return QTextEdit::inputMethodEvent(e);
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(admitted, e->replacementStart(), e->replacementLength());
+    QTextEdit::inputMethodEvent(&filtered);
+}
+
+void TipEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) return;
+    const QString admitted = Admitted(source->text());
+    if (admitted.isEmpty()) return;
+    QMimeData filtered;
+    filtered.setText(admitted);
+    QTextEdit::insertFromMimeData(&filtered);
+}
+
+}  // namespace keycard

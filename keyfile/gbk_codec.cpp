@@ -1,0 +1,106 @@
+#include "keyfile/gbk_codec.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace keycard {
+
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+// At most 3 UTF-8 bytes come of one GBK byte, and at most 2 GBK bytes of one UTF-8 byte.
+constexpr std::size_t kGrowthPerByte = 3;
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// One iconv direction, opened once: the tip fields convert on every show.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (usable()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Appends the conversion of input from pos on to out, up to the first sequence that cannot be
+    // converted; returns where it stopped (input.size() when everything went through).
+    std::size_t Append(std::string_view input, std::size_t pos, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        // iconv's signature wants char**, but it only reads the input.
+        char* in = const_cast<char*>(input.data() + pos);
+        std::size_t inLeft = input.size() - pos;
+        while (inLeft > 0) {
+            const std::size_t used = out.size();
+            out.resize(used + inLeft * kGrowthPerByte + 4);
+            char* outPos = out.data() + used;
+            std::size_t outLeft = out.size() - used;
+            const std::size_t result = iconv(cd_, &in, &inLeft, &outPos, &outLeft);
+            out.resize(out.size() - outLeft);
+            if (result != static_cast<std::size_t>(-1) || errno != E2BIG) break;
+        }
+        return input.size() - inLeft;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& GbkDecoder() {
+    static Converter converter("UTF-8", "GBK");
+    return converter;
+}
+
+Converter& GbkEncoder() {
+    static Converter converter("GBK", "UTF-8");
+    return converter;
+}
+
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
+
+// Bytes taken by a sequence the decoder rejected at pos.
+std::size_t RejectedLength(std::string_view gbk, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(gbk[pos]);
+    const bool pair = lead >= 0x81 && lead <= 0xFE && pos + 1 < gbk.size() &&
+                      IsTrailByte(static_cast<unsigned char>(gbk[pos + 1]));
+    return pair ? 2 : 1;
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk)) return std::string(gbk);
+    Converter& decoder = GbkDecoder();
+    std::string out;
+    out.reserve(gbk.size() * 2);
+    for (std::size_t pos = 0; pos < gbk.size();) {
+        if (decoder.usable()) pos = decoder.Append(gbk, pos, out);
+        if (pos == gbk.size()) break;
+        if (static_cast<unsigned char>(gbk[pos]) < 0x80) {
+            // Only reached without a decoder: ASCII is ASCII in GBK.
+            out += gbk[pos++];
+            continue;
+        }
+        out += kReplacementCharacter;
+        pos += RejectedLength(gbk, pos);
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::string(utf8);
+    Converter& encoder = GbkEncoder();
+    if (!encoder.usable()) return std::nullopt;
+    std::string out;
+    out.reserve(utf8.size());
+    if (encoder.Append(utf8, 0, out) != utf8.size()) return std::nullopt;
+    return out;
+}
+
+}  // namespace keycard

@@ -1,0 +1,220 @@
+#include "editor/widgets/tip_field.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <fstream>
+
+#include "keyfile/gbk_codec.h"
+
+namespace keycard {
+namespace {
+
+void PressKey(QWidget& widget, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
+// Types each character as its own key press, as a keyboard or an input method would.
+void Type(QWidget& widget, const QString& text) {
+    for (QChar c : text) {
+        const int key = c.isLetter() && c.unicode() < 0x80 ? c.toUpper().unicode() : int{Qt::Key_unknown};
+        PressKey(widget, key, c);
+    }
+}
+
+constexpr Rgb kGold{255, 204, 0};
+constexpr Rgb kRed{255, 0, 0};
+
+// The colour the field draws the character at index in, white for plain text.
+Rgb ColourAt(const TipEdit& edit, int index) {
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(index + 1);
+    const QTextCharFormat format = cursor.charFormat();
+    if (!format.hasProperty(QTextFormat::ForegroundBrush)) return kWhite;
+    const QColor c = format.foreground().color();
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
+
+// One letter per shown character: '.' white, 'g' gold, 'r' red.
+std::string ColourMap(const TipEdit& edit) {
+    std::string map;
+    for (int i = 0; i < edit.toPlainText().size(); ++i) {
+        const Rgb c = ColourAt(edit, i);
+        map += c == kWhite ? '.' : c == kGold ? 'g' : c == kRed ? 'r' : '?';
+    }
+    return map;
+}
+
+void Select(TipEdit& edit, int begin, int end) {
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(begin);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+}
+
+class TipEditTest : public ::testing::Test {
+protected:
+    TipEdit edit;
+};
+
+TEST_F(TipEditTest, ShowsCodedTipsInColourAndGivesThemBackUnchanged) {
+    struct Case {
+        const char* coded;
+        const char* shown;  // UTF-8
+        const char* colours;
+    };
+    const Case cases[] = {
+        {"|cffffcc00M|rove", "Move", "g..."},
+        {"Holy Ligh|cffffcc00t|r - [|cffffcc00Level 1|r]", "Holy Light - [Level 1]", ".........g....ggggggg."},
+        {"|c00FF0000Red|r text", "Red text", "rrr....."},
+        {"", "", ""},
+        // Codes the field can't show survive as long as nobody edits them.
+        {"a|nb", "a|nb", "...."},
+        {"|cffc3dbffRight-click.", "Right-click.", "............"},
+        {"|cffffcc00x|\xB7\xEF\xBB\xCB", "x|凤凰", "...."},
+        {"\x81\x7C|cffff0000\xB7\xEF|r", "亅凤", ".r"},
+        // Bytes that are no GBK character show as U+FFFD and stay the same bytes.
+        {"a\xAA\xA1|cffff0000\xFF |r", "a\uFFFD\uFFFD", "..r"},
+    };
+    for (const Case& c : cases) {
+        edit.setCodedText(c.coded);
+        EXPECT_EQ(edit.toPlainText(), QString::fromUtf8(c.shown)) << c.coded;
+        EXPECT_EQ(ColourMap(edit), c.colours) << c.coded;
+        EXPECT_EQ(edit.codedText(), c.coded);
+    }
+}
+
+TEST_F(TipEditTest, GivesBackEveryTipOfARealGbkFileByteForByte) {
+    std::ifstream file(KEYCARD_FIXTURES "/real/zh-cn-gbk.txt", std::ios::binary);
+    ASSERT_TRUE(file);
+    int tips = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.find("ip=") != equals - 2) continue;
+        const std::string value = line.substr(equals + 1);
+        edit.setCodedText(value);
+        EXPECT_EQ(edit.codedText(), value);
+        EXPECT_EQ(edit.toPlainText().toStdString(), GbkToUtf8(RenderTip(value).text)) << value;
+        ++tips;
+    }
+    EXPECT_GT(tips, 600);
+}
+
+TEST_F(TipEditTest, RecodesTheContentOnceTheUserTypes) {
+    struct Case {
+        const char* coded;
+        const char* typed;  // at the start, then at the end
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"|c00FF0000Red|r", "x", "x|cffff0000Red|r"},
+        // The unclosed run never had a colour, so re-coding drops its code.
+        {"|cffc3dbffRight", "!", "!Right"},
+        {" |cffffcc00G|r\xB9\xA5\xBB\xF7", "中", "\xD6\xD0 |cffffcc00G|r\xB9\xA5\xBB\xF7"},
+        // A byte that is no GBK character keeps its place through edits.
+        {"a\xFF" "b", "c", "ca\xFF" "b"},
+    };
+    edit.setReadOnly(false);
+    for (const Case& c : cases) {
+        edit.setCodedText(c.coded);
+        int edits = 0;
+        const QMetaObject::Connection counting = QObject::connect(&edit, &TipEdit::edited, [&] { ++edits; });
+        Type(edit, QString::fromUtf8(c.typed));
+        QObject::disconnect(counting);
+        EXPECT_EQ(edit.codedText(), c.expected) << c.coded;
+        EXPECT_GE(edits, 1);
+    }
+}
+
+TEST_F(TipEditTest, TakesNoSeparatorsCodesOrLineBreaks) {
+    edit.setReadOnly(false);
+    edit.setCodedText("");
+    Type(edit, "a,=\\|b");
+    PressKey(edit, Qt::Key_Return, QStringLiteral("\r"));
+    PressKey(edit, Qt::Key_Enter, QStringLiteral("\r"));
+    EXPECT_EQ(edit.codedText(), "ab");
+
+    // Characters the file can't hold as GBK characters are not taken either.
+    Type(edit, QString::fromUtf8("☃€"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("中,文|"));
+    QApplication::sendEvent(&edit, &composed);
+    EXPECT_EQ(edit.codedText(), "ab\xD6\xD0\xCE\xC4");
+
+    edit.setCodedText("ab");
+    edit.moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText("c,d|e\nf=\\g");
+    edit.paste();
+    EXPECT_EQ(edit.codedText(), "abcdefg");
+    EXPECT_EQ(edit.document()->blockCount(), 1);
+}
+
+TEST_F(TipEditTest, LimitsTypingButNotTheProgramTo64Characters) {
+    edit.setReadOnly(false);
+    edit.setCodedText("");
+    Type(edit, QString(70, 'x'));
+    EXPECT_EQ(edit.toPlainText(), QString(64, 'x'));
+
+    edit.setCodedText(std::string(60, 'a'));
+    QApplication::clipboard()->setText(QString::fromUtf8("中文中文中文"));
+    edit.paste();
+    EXPECT_EQ(edit.codedText(), "\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4" + std::string(60, 'a'));
+
+    const std::string longTip(70, 'z');
+    edit.setCodedText(longTip);
+    Type(edit, "y");
+    EXPECT_EQ(edit.codedText(), longTip);
+
+    // Typing over a selection makes room.
+    Select(edit, 0, 7);
+    Type(edit, "y");
+    EXPECT_EQ(edit.codedText(), "y" + std::string(63, 'z'));
+}
+
+TEST_F(TipEditTest, ReadOnlyFieldTakesNoTyping) {
+    edit.setCodedText("|cffffcc00M|rove");
+    Type(edit, "abc");
+    EXPECT_EQ(edit.codedText(), "|cffffcc00M|rove");
+}
+
+TEST_F(TipEditTest, ColoursTheSelectionEvenWhileReadOnly) {
+    edit.setCodedText("Move");
+    Select(edit, 1, 3);
+    edit.applyColour(kRed);
+    EXPECT_EQ(edit.codedText(), "M|cffff0000ov|re");
+
+    Select(edit, 0, 4);
+    edit.applyColour(kGold);
+    EXPECT_EQ(edit.codedText(), "|cffffcc00Move|r");
+
+    edit.applyColour(kWhite);
+    EXPECT_EQ(edit.codedText(), "Move");
+    EXPECT_EQ(ColourMap(edit), "....");
+}
+
+TEST_F(TipEditTest, ColourWithoutSelectionGoesToTheNextTypedText) {
+    edit.setReadOnly(false);
+    edit.setCodedText("\xB7\xEF");
+    edit.moveCursor(QTextCursor::End);
+    edit.applyColour(kGold);
+    Type(edit, "x");
+    EXPECT_EQ(edit.codedText(), "\xB7\xEF|cffffcc00x|r");
+}
+
+TEST_F(TipEditTest, ColouringKeepsBytesThatAreNoCharacter) {
+    edit.setCodedText("a\xFF");
+    Select(edit, 0, 2);
+    edit.applyColour(kRed);
+    EXPECT_EQ(edit.codedText(), "|cffff0000a\xFF|r");
+}
+
+}  // namespace
+}  // namespace keycard
