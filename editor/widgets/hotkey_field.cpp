@@ -1,1 +1,70 @@
-// placeholder
+#include "editor/widgets/hotkey_field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace keycard {
+
+namespace {
+
+constexpr int kClearKey = 0;
+constexpr int kIgnoredKey = -1;
+
+QString KeyText(int vk) {
+    if (vk == 0) return QStringLiteral("无");
+    return QString(QChar(vk));
+}
+
+}  // namespace
+
+int CapturedKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Delete) return kClearKey;
+    // Qt reports letters as upper case whatever Shift does, and their codes equal the virtual-key codes.
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9 && !(modifiers & Qt::KeypadModifier)) return qtKey;
+    return kIgnoredKey;
+}
+
+HotkeyField::HotkeyField(QWidget* parent) : QLineEdit(parent) {
+    // Typed text never reaches the field: no input method, no paste, no drop.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setText(KeyText(0));
+}
+
+void HotkeyField::setKey(int vk) {
+    key_ = vk & 0xFF;
+    setText(KeyText(key_));
+}
+
+bool HotkeyField::event(QEvent* e) {
+    // Keep window shortcuts from taking the keys this field captures.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* keyEvent = static_cast<QKeyEvent*>(e);
+        if (CapturedKeyCode(keyEvent->key(), keyEvent->modifiers()) != kIgnoredKey) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void HotkeyField::keyPressEvent(QKeyEvent* e) {
+    const int vk = CapturedKeyCode(e->key(), e->modifiers());
+    if (vk == kIgnoredKey) {
+        e->ignore();
+        return;
+    }
+    setKey(vk);
+    e->accept();
+}
+
+void HotkeyField::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A message box or menu taking the focus for a moment is no leave of the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    emit focusLeft(this);
+}
+
+}  // namespace keycard

@@ -1,0 +1,64 @@
+#include "app/dialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace keycard {
+
+namespace {
+
+QMessageBox::StandardButtons StandardButtonsOf(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return QMessageBox::Ok;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer AnswerOf(int button, Buttons buttons) {
+    switch (button) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: break;
+    }
+    switch (buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::YesNo: return Answer::No;
+        case Buttons::YesNoCancel: return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+}  // namespace
+
+Answer QtDialogs::message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) {
+    QMessageBox box(QMessageBox::Warning, caption, text, StandardButtonsOf(buttons), owner);
+    if (buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
+    return AnswerOf(box.exec(), buttons);
+}
+
+std::optional<QString> QtDialogs::openKeyFile(QWidget* owner, const QString& startDirectory) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(startDirectory);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QString::fromUtf8(kKeyFilePreset));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget* owner, const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, owner);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
+void QtDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+}  // namespace keycard

@@ -1,0 +1,12 @@
+#pragma once
+// Decoded catalog pictures as Qt pixmaps.
+
+#include <QPixmap>
+
+#include "catalog/jpeg_image.h"
+
+namespace keycard {
+
+QPixmap PixmapOf(const Image& image);
+
+}  // namespace keycard

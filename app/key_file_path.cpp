@@ -1,0 +1,71 @@
+#include "app/key_file_path.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "settings/code_page.h"
+#include "settings/windows_path.h"
+
+namespace keycard {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool HasDriveLetter(const std::string& path) { return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':'; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// An existing file of the same name in other case, the smallest such name, so the choice doesn't hang
+// on the directory's order.
+std::string ExistingSpelling(const fs::path& path) {
+    std::error_code error;
+    if (fs::exists(path, error)) return path.string();
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string name = path.filename().string();
+    std::optional<std::string> found;
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        if (SameIgnoringAsciiCase(entry, name) && (!found || entry < *found)) found = std::move(entry);
+    }
+    return found ? (path.parent_path() / *found).string() : path.string();
+}
+
+}  // namespace
+
+std::string KeyFilePathFromInstallPath(const std::string& installPath) {
+    if (HasDriveLetter(installPath)) {
+        std::string path = installPath;
+        if (path.back() != '\\') path += '\\';
+        return path + kKeyFileName;
+    }
+    // The registry gives its text in the game's code page; Unix names the file in UTF-8.
+    std::string path = AnsiToUtf8(installPath);
+    if (path.back() != '/') path += '/';
+    return path + kKeyFileName;
+}
+
+std::string KeyFilePathFromChosenFile(const std::string& chosenPath) {
+    const std::size_t separator = chosenPath.find_last_of("\\/");
+    if (separator == std::string::npos) return chosenPath;
+    return chosenPath.substr(0, separator + 1) + kKeyFileName;
+}
+
+std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const std::optional<std::string>& prefixDir) {
+    if (HasDriveLetter(keyFilePath)) {
+        if (!prefixDir) return std::nullopt;
+        return MapWindowsPath(*prefixDir, keyFilePath);
+    }
+    if (keyFilePath.empty()) return std::nullopt;
+    return ExistingSpelling(fs::path(keyFilePath));
+}
+
+}  // namespace keycard

@@ -1,0 +1,110 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "catalog/command_record.h"
+#include "keyfile/test_files.h"
+
+namespace keycard {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchDir;
+
+struct Outcome {
+    CommandLineResult result;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunWith(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandLineResult result = RunCommandLine(args, out, err);
+    return {result, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(CommandLine, WithoutACommandOpensTheWindow) {
+    EXPECT_EQ(RunWith({}).result.exitCode, std::nullopt);
+    const Outcome registry = RunWith({"--registry", "/tmp/hive.reg"});
+    EXPECT_EQ(registry.result.exitCode, std::nullopt);
+    EXPECT_EQ(registry.result.registryPath, "/tmp/hive.reg");
+
+    EXPECT_EQ(RunWith({"--help"}).result.exitCode, 0);
+    const Outcome version = RunWith({"--version"});
+    EXPECT_EQ(version.result.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("keycard ") + KEYCARD_VERSION + "\n");
+}
+
+TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
+    ScratchDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nTip=a\tb\\c\r\nHotkey=q\r\n");
+    const Outcome dump = RunWith({"dump", "--file", path});
+    EXPECT_EQ(dump.result.exitCode, 0);
+    const std::vector<std::string> lines = Lines(dump.out);
+    ASSERT_EQ(lines.size(), 403u);
+    EXPECT_EQ(lines[0], "0\tCmdMove\tQ\ta\\tb\\\\c\t\t\t\t\t\t");
+    EXPECT_TRUE(lines[402].starts_with("402\t"));
+}
+
+TEST(CommandLine, SetSavesLikeTheSaveButton) {
+    ScratchDir dir;
+    const std::string original = ReadBytes(std::string(KEYCARD_FIXTURES) + "/real/zh-cn-gbk.txt");
+    const std::string path = dir.Write("customkeys.txt", original);
+    const Outcome set = RunWith({"set", "--file", path, "cmdattack.HOTKEY=q", "CmdAttack.Tip=\xB9\xA5\xBB\xF7"});
+    EXPECT_EQ(set.result.exitCode, 0) << set.err;
+    std::set<std::string> names;
+    for (const FieldInfo& info : kFields) names.insert(testing::Folded(info.keyRead));
+    testing::ExpectOnlyKeyLinesChanged(original, ReadBytes(path), names, "CmdAttack");
+
+    const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
+    EXPECT_TRUE(dumped.at(1).starts_with("1\tCmdAttack\tQ\t\xB9\xA5\xBB\xF7\t")) << dumped.at(1);
+}
+
+TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
+    ScratchDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
+    std::filesystem::create_directory(dir.Path("folder"));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"set", "--file", path, "Nope.Hotkey=Q"}, 2},
+        {{"set", "--file", path, "CmdAttack.Color=Q"}, 2},
+        {{"set", "--file", path, "CmdAttack.Hotkey"}, 2},
+        {{"set", "--file", path, "Hotkey=Q"}, 2},
+        {{"set", "--file", path, "CmdAttack.Tip=two\nlines"}, 2},
+        {{"set", "--file", path, "CmdAttack.Hotkey=Q", "CmdAttack.Bad=Q"}, 2},  // nothing of it is applied
+        {{"set", "--file", path}, 2},
+        {{"set", "CmdAttack.Hotkey=Q"}, 2},
+        {{"dump", "--file"}, 2},
+        {{"dump", "--file", path, "extra"}, 2},
+        {{"--registry"}, 2},
+        {{"frobnicate"}, 2},
+        {{"set", "--file", dir.Path("folder"), "CmdAttack.Hotkey=Q"}, 1},
+        {{"set", "--file", dir.Path("missing/customkeys.txt"), "CmdAttack.Hotkey=Q"}, 1},
+        {{"dump", "--file", dir.Path("folder")}, 1},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunWith(c.args);
+        EXPECT_EQ(run.result.exitCode, c.exitCode) << c.args.back();
+        EXPECT_FALSE(run.err.empty()) << c.args.back();
+        EXPECT_TRUE(run.out.empty()) << c.args.back();
+    }
+    EXPECT_EQ(ReadBytes(path), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("folder")));
+    EXPECT_EQ(Lines(RunWith({"set", "--file", dir.Path("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
+}
+
+}  // namespace
+}  // namespace keycard

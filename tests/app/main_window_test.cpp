@@ -1,0 +1,360 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "app/about.h"
+#include "app/scripted_dialogs.h"
+#include "app/window_fixture.h"
+#include "catalog/command_catalog.h"
+#include "editor/widgets/hotkey_field.h"
+
+namespace keycard {
+namespace {
+
+using testing::HiveText;
+using testing::ReadFile;
+using testing::ScriptedDialogs;
+using testing::TempDir;
+using testing::WriteFile;
+
+const QString kNoInstallPath = QStringLiteral("程序未搜索到冰封王座目录，请手工指定");
+const QString kUnsavedQuestion = QStringLiteral("还有未保存的自定义热键修改内容，要保存么？");
+const std::string kInstallPathLine = R"("InstallPathX"="C:\\Games\\Warcraft III")" "\n";
+
+template <class T = QWidget>
+T* Find(const QWidget& form, const char* name) {
+    T* control = form.findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+QString ShownText(const QWidget* control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
+    return {};
+}
+
+void ClickWithMouse(QWidget* target) {
+    const QPointF centre = QRectF(target->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+int CommandOf(const char* section) { return FindCommandBySection(section).value_or(-1); }
+
+TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+
+    const struct {
+        const char* name;
+        const char* className;
+        QRect geometry;  // in the parent's client area
+        const char* text;
+        bool visible;
+        const char* hint;
+    } expected[] = {
+        {"radType", "QRadioButton", {8, 0, 89, 17}, "按类型排序", true, nullptr},
+        {"radAlpha", "QRadioButton", {112, 0, 105, 17}, "按名称排序", true, nullptr},
+        {"tvBuilding", "QTreeWidget", {2, 20, 345, 228}, "", true, nullptr},
+        {"Panel13", "QFrame", {2, 252, 345, 281}, "", true, nullptr},
+        {"Image13", "QLabel", {1, 1, 343, 279}, "", true, nullptr},
+        {"GroupBox1", "QGroupBox", {352, 0, 225, 86}, "Hot! Click Now!", true, nullptr},
+        {"Image15", "QLabel", {8, 16, 209, 49}, "", true, about::kBannerHint},
+        {"Label1", "QLabel", {8, 68, 169, 13}, "联系作者：keycard 开发组", true, "联系作者"},
+        {"btLoad", "QPushButton", {360, 8, 25, 17}, "Load", false, nullptr},
+        {"chkCustom", "QCheckBox", {352, 88, 201, 17}, "允许在冰封王座中使用自定义热键", true, nullptr},
+        {"btDeleteAll", "QPushButton", {352, 110, 137, 22}, "清除所有自定义内容", true, nullptr},
+        {"btSave", "QPushButton", {496, 110, 81, 22}, "保存修改", true, nullptr},
+        {"btToDef", "QPushButton", {352, 136, 137, 22}, "清除本单位自定义内容", false, nullptr},
+        {"btCheck", "QPushButton", {496, 136, 81, 22}, "热键冲突检查", false, nullptr},
+        {"chkAuto", "QCheckBox", {500, 160, 73, 17}, "自动检查", false, nullptr},
+        {"labName", "QLabel", {362, 172, 24, 12}, "名称", false, nullptr},
+        {"chkAutoTip", "QCheckBox", {440, 184, 97, 17}, "自动生成说明", false, nullptr},
+        {"Image14", "QLabel", {362, 190, 64, 64}, "", false, nullptr},
+        {"labColor", "QLabel", {452, 206, 48, 12}, "说明颜色", false, "选择说明颜色"},
+        {"panelColor", "QFrame", {510, 204, 17, 17}, "", false, nullptr},
+        {"shapeColor", "QWidget", {1, 1, 15, 15}, "", false, "选择说明颜色"},
+        {"labHotKey", "QLabel", {354, 272, 48, 12}, "使用热键", false, nullptr},
+        {"etHotKey", "keycard::HotkeyField", {416, 268, 41, 20}, "", false, "热键"},
+        {"etHotKey1", "keycard::HotkeyField", {464, 268, 41, 20}, "", false, "第二热键"},
+        {"etHotKey2", "keycard::HotkeyField", {512, 268, 41, 20}, "", false, "第三热键"},
+        {"labTip", "QLabel", {354, 296, 48, 12}, "热键说明", false, nullptr},
+        {"etTip", "QWidget", {354, 292, 225, 22}, "", false, "热键说明"},
+        {"etTip1", "QWidget", {354, 316, 225, 22}, "", false, "第二热键说明"},
+        {"etUnHotKey", "keycard::HotkeyField", {416, 328, 41, 20}, "", false, "反置热键"},
+        {"etTip2", "QWidget", {354, 332, 225, 22}, "", false, "第三热键说明"},
+        {"labUnHotKey", "QLabel", {354, 349, 48, 12}, "反置热键", false, nullptr},
+        {"etUnTip", "QWidget", {354, 356, 225, 22}, "", false, "反置热键说明"},
+        {"etResearchTip", "QWidget", {354, 372, 225, 22}, "", false, "研究热键说明"},
+        {"labUnTip", "QLabel", {354, 376, 48, 12}, "反置说明", false, nullptr},
+        {"etReviveTip", "QWidget", {354, 388, 225, 22}, "", false, "复活说明"},
+        {"labResearchHotKey", "QLabel", {354, 389, 48, 12}, "研究热键", false, nullptr},
+        {"etAwakenTip", "QWidget", {354, 412, 225, 22}, "", false, "唤醒说明"},
+        {"labResearchTip", "QLabel", {354, 413, 48, 12}, "研究说明", false, nullptr},
+        {"labReviveTip", "QLabel", {354, 429, 48, 12}, "复活说明", false, nullptr},
+        {"etResearchHotKey", "keycard::HotkeyField", {416, 440, 41, 20}, "", false, "研究热键"},
+        {"labAwakenTip", "QLabel", {354, 445, 48, 12}, "唤醒说明", false, nullptr},
+        {"etUnHotKey1", "keycard::HotkeyField", {352, 16, 41, 20}, "", false, nullptr},
+        {"etUnHotKey2", "keycard::HotkeyField", {384, 32, 41, 20}, "", false, nullptr},
+        {"etResearchHotKey1", "keycard::HotkeyField", {392, 32, 41, 20}, "", false, nullptr},
+        {"etResearchHotKey2", "keycard::HotkeyField", {360, 16, 41, 20}, "", false, nullptr},
+    };
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.name);
+        const QWidget* control = Find(form, row.name);
+        if (control == nullptr) continue;
+        EXPECT_TRUE(control->inherits(row.className));
+        EXPECT_EQ(control->geometry(), row.geometry);
+        if (!control->inherits("keycard::HotkeyField")) {
+            EXPECT_EQ(ShownText(control), QString::fromUtf8(row.text));
+        }
+        EXPECT_EQ(!control->isHidden(), row.visible);
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint ? row.hint : ""));
+    }
+    EXPECT_EQ(Find(form, "Image15")->parentWidget()->objectName(), "GroupBox1");
+    EXPECT_EQ(Find(form, "shapeColor")->parentWidget()->objectName(), "panelColor");
+
+    EXPECT_FALSE(Find(form, "btSave")->isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>(form, "radType")->isChecked());
+    EXPECT_TRUE(Find<QAbstractButton>(form, "chkAutoTip")->isChecked());
+    EXPECT_FALSE(Find<QAbstractButton>(form, "chkAuto")->isChecked());
+    const char* tagged[] = {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"};
+    for (int tag = 0; tag < 5; ++tag) EXPECT_EQ(Find<HotkeyField>(form, tagged[tag])->tag(), tag) << tagged[tag];
+
+    EXPECT_EQ(form.objectName(), "Form1");
+    EXPECT_EQ(form.size(), QSize(580, 534));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("--版本 " KEYCARD_VERSION "--")));
+    EXPECT_EQ(form.focusWidget(), Find(form, "btDeleteAll"));
+}
+
+TEST(MainWindowStartupTest, KeyFilePathIsTheInstallationDirectorysCustomkeysTxt) {
+    const struct {
+        std::string installPathLine;
+        std::string keyFilePath;
+    } cases[] = {
+        {kInstallPathLine, R"(C:\Games\Warcraft III\customkeys.txt)"},
+        {R"("InstallPathX"="C:\\Games\\Warcraft III\\")" "\n", R"(C:\Games\Warcraft III\customkeys.txt)"},
+        {R"("InstallPathX"="C:/Games/Warcraft III/")" "\n", R"(C:/Games/Warcraft III/\customkeys.txt)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteFile(dir.File("user.reg"), HiveText(c.installPathLine, ""));
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+        EXPECT_EQ(form.keyFilePath(), c.keyFilePath);
+        ASSERT_TRUE(form.hotkeyTable().has_value());
+        EXPECT_EQ(Find<QTreeWidget>(form, "tvBuilding")->topLevelItemCount(), 5);
+    }
+}
+
+TEST(MainWindowStartupTest, WithoutAnInstallationPathThePickedFilesDirectoryGivesTheKeyFile) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText("", R"("customkeys"=dword:00000000)" "\n"));
+    // The key file already there is found although its name differs in case.
+    WriteFile(dir.File("WC3/CustomKeys.txt"), "[CmdMove]\r\nHotkey=Q\r\n");
+    WriteFile(dir.File("WC3/Setup.exe"), "");
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(kNoInstallPath, Answer::Ok);
+    dialogs.expectOpenKeyFile(QString::fromStdString(dir.File("WC3/Setup.exe")));
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+
+    EXPECT_EQ(dialogs.captions(), QStringList{QStringLiteral("指定目录")});
+    EXPECT_EQ(form.keyFilePath(), dir.File("WC3/customkeys.txt"));
+    ASSERT_TRUE(form.hotkeyTable().has_value());
+    EXPECT_EQ((*form.hotkeyTable())[CommandOf("CmdMove")].value(Field::Hotkey), "Q");
+}
+
+TEST(MainWindowStartupTest, ACancelledPickerLeavesThePresetNameAndStartUpGoesOn) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText("", R"("customkeys"=dword:00000001)" "\n"));
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(kNoInstallPath, Answer::Ok);
+    dialogs.expectOpenKeyFile(std::nullopt);
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+
+    EXPECT_EQ(form.keyFilePath(), "CustomKeys.txt");
+    EXPECT_TRUE(Find<QAbstractButton>(form, "chkCustom")->isChecked());
+    EXPECT_TRUE(form.hotkeyTable().has_value());
+    EXPECT_EQ(Find<QTreeWidget>(form, "tvBuilding")->topLevelItemCount(), 5);
+}
+
+TEST(MainWindowStartupTest, FirstRunOnAMachineWithoutTheGamesKeysWritesNothing) {
+    TempDir dir;
+    const std::string hive = dir.File("config/keycard/user.reg");
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(kNoInstallPath, Answer::Ok);
+    dialogs.expectOpenKeyFile(std::nullopt);
+    TForm1 form(dialogs, {hive, std::nullopt});
+
+    EXPECT_FALSE(Find<QAbstractButton>(form, "chkCustom")->isChecked());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("config")));
+    EXPECT_EQ(dialogs.pickerStarts(), QStringList{QDir::homePath()});
+}
+
+TEST(MainWindowStartupTest, ANonZeroSwitchChecksTheBoxAndIsStoredAsOne) {
+    const std::string one = R"("customkeys"=dword:00000001)";
+    const struct {
+        std::string stored;
+        bool checked;
+        bool rewritten;
+    } cases[] = {
+        {R"("customkeys"=dword:00000005)" "\n", true, true},
+        {R"("customkeys"="0")" "\n", true, true},
+        {R"("customkeys"=dword:00000000)" "\n", false, false},
+        {R"("customkeys"=hex:00,00,00,00,00,00,00,01)" "\n", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TempDir dir;
+        const std::string before = HiveText(kInstallPathLine, c.stored);
+        WriteFile(dir.File("user.reg"), before);
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+
+        EXPECT_EQ(Find<QAbstractButton>(form, "chkCustom")->isChecked(), c.checked);
+        const std::string after = ReadFile(dir.File("user.reg"));
+        if (c.rewritten) {
+            EXPECT_NE(after.find(one), std::string::npos) << after;
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
+TEST(MainWindowStartupTest, UncheckingTheBoxStoresZero) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, R"("customkeys"=dword:00000001)" "\n"));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    Find<QAbstractButton>(form, "chkCustom")->click();
+    EXPECT_NE(ReadFile(dir.File("user.reg")).find(R"("customkeys"=dword:00000000)"), std::string::npos);
+}
+
+TEST(MainWindowStartupTest, TheKeyFileIsFoundInsideTheWinePrefix) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    WriteFile(dir.File("drive_c/Games/Warcraft III/CustomKeys.txt"), "[CmdMove]\r\nHotkey=Q\r\n");
+    std::filesystem::create_directories(dir.File("dosdevices"));
+    std::filesystem::create_directory_symlink("../drive_c", dir.File("dosdevices/c:"));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, LocateHive(dir.File("user.reg"), SystemEnvironment));
+
+    EXPECT_EQ(form.keyFilePath(), R"(C:\Games\Warcraft III\customkeys.txt)");
+    ASSERT_TRUE(form.hotkeyTable().has_value());
+    EXPECT_EQ((*form.hotkeyTable())[CommandOf("CmdMove")].value(Field::Hotkey), "Q");
+}
+
+TEST(MainWindowCloseTest, WithoutUnsavedChangesTheWindowClosesWithoutAQuestion) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    EXPECT_TRUE(form.close());
+}
+
+TEST(MainWindowCloseTest, CancelKeepsTheWindowOpenAndTheNextCloseAsksAgain) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    auto* save = Find(form, "btSave");
+    save->setEnabled(true);
+
+    dialogs.expectMessage(kUnsavedQuestion, Answer::Cancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(dialogs.captions(), QStringList{QStringLiteral("确认")});
+
+    dialogs.expectMessage(kUnsavedQuestion, Answer::No);
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(save->isEnabled());
+}
+
+TEST(MainWindowCloseTest, YesSavesAndCloses) {
+    TempDir dir;
+    const std::string install = R"("InstallPathX"=")" + dir.path().string() + "\"\n";
+    WriteFile(dir.File("user.reg"), HiveText(install, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    auto* save = Find(form, "btSave");
+    save->setEnabled(true);
+
+    dialogs.expectMessage(kUnsavedQuestion, Answer::Yes);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(save->isEnabled());
+}
+
+TEST(MainWindowCloseTest, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
+    TempDir dir;
+    // A Windows path with no Wine prefix to map it names no file here.
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    ASSERT_TRUE(form.hotkeyTable().has_value());
+    auto* save = Find(form, "btSave");
+    save->setEnabled(true);
+
+    dialogs.expectMessage(kUnsavedQuestion, Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("保存失败：C:\\Games\\Warcraft III\\customkeys.txt"), Answer::Ok, true);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(save->isEnabled());
+}
+
+TEST(MainWindowTest, TheContactBoxOpensTheProjectPageAndAMail) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    ClickWithMouse(Find(form, "Image15"));
+    ClickWithMouse(Find(form, "Label1"));
+    const std::vector<QUrl> expected = {QUrl(QString::fromUtf8(about::kProjectPage)),
+                                        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::kMailAddress))};
+    EXPECT_EQ(dialogs.openedUrls(), expected);
+}
+
+TEST(MainWindowTest, OnlyTheOtherSortButtonRebuildsTheTree) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    auto* tree = Find<QTreeWidget>(form, "tvBuilding");
+    QTreeWidgetItem* panel = tree->topLevelItem(1);
+    panel->setExpanded(true);
+    tree->setCurrentItem(panel->child(0));
+
+    Find<QRadioButton>(form, "radType")->click();
+    EXPECT_EQ(tree->topLevelItem(1), panel);
+    EXPECT_TRUE(panel->isExpanded());
+    EXPECT_EQ(tree->currentItem(), panel->child(0));
+
+    Find<QRadioButton>(form, "radAlpha")->click();
+    EXPECT_EQ(form.sortMode(), 1);
+    EXPECT_EQ(tree->topLevelItemCount(), 139);
+    EXPECT_EQ(tree->currentItem(), nullptr);
+}
+
+}  // namespace
+}  // namespace keycard

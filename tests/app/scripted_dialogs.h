@@ -1,0 +1,57 @@
+#pragma once
+// Dialogs that answer from a script: every question must be expected, in order, and every scripted
+// answer used; anything else fails the test instead of waiting for a user who never comes.
+
+#include <memory>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "app/dialogs.h"
+
+namespace keycard::testing {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    // The next message box shows exactly text (or, with prefixOnly, text followed by anything) and gets answer.
+    void expectMessage(const QString& text, Answer answer, bool prefixOnly = false);
+    // The next dialog is the key file picker; answer nullopt cancels it.
+    void expectOpenKeyFile(std::optional<QString> answer);
+    void expectColor(std::optional<QColor> answer);
+
+    // Fails the test for every scripted answer not yet used, and forgets them.
+    void verifyAllUsed();
+
+    const QStringList& captions() const { return captions_; }     // of the message boxes shown, in order
+    const std::vector<QUrl>& openedUrls() const { return urls_; }
+    const QStringList& pickerStarts() const { return pickerStarts_; }
+
+    Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
+    std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
+    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
+    void openUrl(const QUrl& url) override { urls_.push_back(url); }
+
+private:
+    enum class Kind { Message, OpenKeyFile, Color };
+    struct Step {
+        Kind kind;
+        QString text = {};
+        bool prefixOnly = false;
+        Answer answer = Answer::Ok;
+        std::optional<QString> file = {};
+        std::optional<QColor> color = {};
+    };
+
+    // The next step when it is of kind; otherwise fails the test and gives nothing.
+    std::unique_ptr<Step> take(Kind kind, const QString& what);
+
+    std::deque<Step> script_;
+    QStringList captions_;
+    std::vector<QUrl> urls_;
+    QStringList pickerStarts_;
+};
+
+}  // namespace keycard::testing

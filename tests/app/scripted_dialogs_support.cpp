@@ -1,0 +1,70 @@
+#include <memory>
+#include "app/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace keycard::testing {
+
+namespace {
+
+const char* KindName(int kind) {
+    static const char* const names[] = {"message box", "key file picker", "colour dialog"};
+    return names[kind];
+}
+
+}  // namespace
+
+ScriptedDialogs::~ScriptedDialogs() { verifyAllUsed(); }
+
+void ScriptedDialogs::expectMessage(const QString& text, Answer answer, bool prefixOnly) {
+    script_.push_back({.kind = Kind::Message, .text = text, .prefixOnly = prefixOnly, .answer = answer});
+}
+
+void ScriptedDialogs::expectOpenKeyFile(std::optional<QString> answer) {
+    script_.push_back({.kind = Kind::OpenKeyFile, .file = std::move(answer)});
+}
+
+void ScriptedDialogs::expectColor(std::optional<QColor> answer) {
+    script_.push_back({.kind = Kind::Color, .color = answer});
+}
+
+void ScriptedDialogs::verifyAllUsed() {
+    for (const Step& step : script_) {
+        ADD_FAILURE() << "scripted " << KindName(static_cast<int>(step.kind)) << " never came: " << step.text.toStdString();
+    }
+    script_.clear();
+}
+
+std::unique_ptr<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QString& what) {
+    if (script_.empty() || script_.front().kind != kind) {
+        ADD_FAILURE() << "unexpected " << KindName(static_cast<int>(kind)) << ": " << what.toStdString();
+        return nullptr;
+    }
+    auto step = std::make_unique<Step>(std::move(script_.front()));
+    script_.pop_front();
+    return step;
+}
+
+Answer ScriptedDialogs::message(QWidget*, const QString& text, const QString& caption, Buttons buttons) {
+    captions_.push_back(caption);
+    const Answer refusal = buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    const std::unique_ptr<Step> step = take(Kind::Message, text);
+    if (!step) return refusal;
+    const bool matches = step->prefixOnly ? text.startsWith(step->text) : text == step->text;
+    EXPECT_TRUE(matches) << "message box shows \"" << text.toStdString() << "\", expected \"" << step->text.toStdString()
+                         << "\"";
+    return matches ? step->answer : refusal;
+}
+
+std::optional<QString> ScriptedDialogs::openKeyFile(QWidget*, const QString& startDirectory) {
+    pickerStarts_.push_back(startDirectory);
+    const std::unique_ptr<Step> step = take(Kind::OpenKeyFile, startDirectory);
+    return step ? step->file : std::nullopt;
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor& initial) {
+    const std::unique_ptr<Step> step = take(Kind::Color, initial.name());
+    return step ? step->color : std::nullopt;
+}
+
+}  // namespace keycard::testing

@@ -1,0 +1,82 @@
+#include "editor/widgets/hotkey_field.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <vector>
+
+namespace keycard {
+namespace {
+
+void Press(HotkeyField& field, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&field, &press);
+}
+
+TEST(HotkeyFieldTest, HoldsLettersAndMainDigitsAloneWhateverTheModifiers) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int held;  // 0x51 stands for the Q pressed before: an ignored key leaves it
+        const char* shown;
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, 0x41, "A"},
+        {Qt::Key_Z, Qt::ShiftModifier, 0x5A, "Z"},
+        {Qt::Key_M, Qt::ControlModifier | Qt::AltModifier, 0x4D, "M"},
+        {Qt::Key_0, Qt::NoModifier, 0x30, "0"},
+        {Qt::Key_9, Qt::ShiftModifier, 0x39, "9"},
+        {Qt::Key_1, Qt::KeypadModifier, 0x51, "Q"},
+        {Qt::Key_F1, Qt::NoModifier, 0x51, "Q"},
+        {Qt::Key_Semicolon, Qt::NoModifier, 0x51, "Q"},
+        {Qt::Key_Space, Qt::NoModifier, 0x51, "Q"},
+        {Qt::Key_Backspace, Qt::NoModifier, 0, "无"},
+        {Qt::Key_Delete, Qt::NoModifier, 0, "无"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        HotkeyField field;
+        Press(field, Qt::Key_Q);
+        Press(field, c.key, c.modifiers);
+        EXPECT_EQ(field.key(), c.held);
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST(HotkeyFieldTest, StartsEmptyAndShowsAKeySetInCode) {
+    HotkeyField field;
+    EXPECT_EQ(field.key(), 0);
+    EXPECT_EQ(field.text(), QStringLiteral("无"));
+    field.setKey('G');
+    EXPECT_EQ(field.text(), QStringLiteral("G"));
+    field.setKey(0);
+    EXPECT_EQ(field.text(), QStringLiteral("无"));
+}
+
+TEST(HotkeyFieldTest, TakesItsKeysBeforeAnyShortcut) {
+    HotkeyField field;
+    QKeyEvent letter(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(&field, &letter);
+    EXPECT_TRUE(letter.isAccepted());
+    QKeyEvent functionKey(QEvent::ShortcutOverride, Qt::Key_F5, Qt::NoModifier);
+    functionKey.ignore();
+    QApplication::sendEvent(&field, &functionKey);
+    EXPECT_FALSE(functionKey.isAccepted());
+}
+
+TEST(HotkeyFieldTest, ReportsLeavingButNotAPassingDialog) {
+    HotkeyField field;
+    field.setTag(3);
+    std::vector<int> leftTags;
+    QObject::connect(&field, &HotkeyField::focusLeft, [&](HotkeyField* f) { leftTags.push_back(f->tag()); });
+    QFocusEvent toDialog(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&field, &toDialog);
+    EXPECT_TRUE(leftTags.empty());
+    QFocusEvent toNextField(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &toNextField);
+    EXPECT_EQ(leftTags, std::vector<int>{3});
+}
+
+}  // namespace
+}  // namespace keycard
