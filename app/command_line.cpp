@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "app/key_file_path.h"
 #include "catalog/command_catalog.h"
+#include "check/check_command.h"
 #include "keyfile/atomic_file.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/hotkey_table.h"
@@ -18,41 +20,47 @@ constexpr const char* kUsage =
     "usage: keycard [--registry PATH]\n"
     "       keycard dump --file PATH\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
+    "       keycard check [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
     "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
     "                ReviveTip, AwakenTip (\\\\, \\t, \\r and \\n escaped)\n"
-    "  set           change values and save the key file as the editor's save button does\n";
+    "  set           change values and save the key file as the editor's save button does\n"
+    "  check         report every command card whose buttons share a hot key (exit 1 when one does);\n"
+    "                without --file, the key file the editor would open from the game's settings\n";
 
 int UsageError(std::ostream& err, const std::string& reason) {
     err << "keycard: " << reason << "\n" << kUsage;
     return kExitUsage;
 }
 
-// The arguments after a subcommand: "--file PATH" anywhere, everything else in order.
+// The arguments after a subcommand: "--file PATH" (and for check "--registry PATH") anywhere, everything else
+// in order.
 struct SubcommandArgs {
-    std::string file;
+    std::optional<std::string> file;
+    std::optional<std::string> registry;
     std::vector<std::string> operands;
 };
 
 std::optional<SubcommandArgs> ParseSubcommand(const std::vector<std::string>& args, std::string& problem) {
+    const bool isCheck = args[0] == "check";
     SubcommandArgs parsed;
-    bool haveFile = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] != "--file") {
+        const bool isFile = args[i] == "--file";
+        if (!isFile && !(isCheck && args[i] == "--registry")) {
             parsed.operands.push_back(args[i]);
             continue;
         }
-        if (haveFile || i + 1 == args.size()) {
-            problem = haveFile ? "--file given twice" : "--file needs a path";
+        std::optional<std::string>& option = isFile ? parsed.file : parsed.registry;
+        if (option || i + 1 == args.size()) {
+            problem = args[i] + (option ? " given twice" : " needs a path");
             return std::nullopt;
         }
-        parsed.file = args[++i];
-        haveFile = true;
+        option = args[++i];
     }
-    if (!haveFile) {
+    if (!parsed.file && !isCheck) {
         problem = args[0] + " needs --file PATH";
         return std::nullopt;
     }
@@ -73,11 +81,11 @@ void WriteEscaped(std::ostream& out, const std::string& value) {
 
 int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     if (!args.operands.empty()) return UsageError(err, "dump takes no argument '" + args.operands.front() + "'");
-    if (const auto error = ReadWholeFile(args.file).error) {
-        err << "keycard: cannot read " << args.file << ": " << *error << "\n";
+    if (const auto error = ReadWholeFile(*args.file).error) {
+        err << "keycard: cannot read " << *args.file << ": " << *error << "\n";
         return kExitFailed;
     }
-    const HotkeyTable table = LoadHotkeyTable(args.file);
+    const HotkeyTable table = LoadHotkeyTable(*args.file);
     for (std::size_t i = 0; i < table.size(); ++i) {
         out << i << '\t';
         WriteEscaped(out, table[i].sectionName);
@@ -134,17 +142,28 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
         if (!assignment) return UsageError(err, problem);
         assignments.push_back(std::move(*assignment));
     }
-    HotkeyTable table = LoadHotkeyTable(args.file);
+    HotkeyTable table = LoadHotkeyTable(*args.file);
     for (Assignment& assignment : assignments) {
         CommandRecord& record = table[static_cast<std::size_t>(assignment.command)];
         record.value(assignment.field) = std::move(assignment.value);
         record.modified = true;
     }
-    if (const auto error = SaveHotkeyTable(table, args.file)) {
-        err << "keycard: cannot save " << args.file << ": " << *error << "\n";
+    if (const auto error = SaveHotkeyTable(table, *args.file)) {
+        err << "keycard: cannot save " << *args.file << ": " << *error << "\n";
         return kExitFailed;
     }
     return 0;
+}
+
+int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+    if (!args.operands.empty()) return UsageError(err, "check takes no argument '" + args.operands.front() + "'");
+    if (args.file) return RunCheck(*args.file, out, err);
+    const KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
+    if (!found.file) {
+        err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
+        return kExitUsage;
+    }
+    return RunCheck(*found.file, out, err);
 }
 
 }  // namespace
@@ -164,11 +183,13 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostr
         out << "keycard " << KEYCARD_VERSION << "\n";
         return {0, {}};
     }
-    if (first == "dump" || first == "set") {
+    if (first == "dump" || first == "set" || first == "check") {
         std::string problem;
         const auto parsed = ParseSubcommand(args, problem);
         if (!parsed) return {UsageError(err, problem), {}};
-        return {first == "dump" ? RunDump(*parsed, out, err) : RunSet(*parsed, err), {}};
+        if (first == "dump") return {RunDump(*parsed, out, err), {}};
+        if (first == "set") return {RunSet(*parsed, err), {}};
+        return {RunCheckCommand(*parsed, out, err), {}};
     }
     return {UsageError(err, "unknown command '" + first + "'"), {}};
 }

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "app/click_label.h"
 #include "app/color_swatch.h"
 #include "editor/widgets/hotkey_field.h"
+#include "editor/widgets/tip_field.h"
 #include "editor/widgets/unit_tree_view.h"
 
 namespace keycard {
@@ -115,15 +115,7 @@ std::span<const ControlSpec> MainWindowControls() {
     return controls;
 }
 
-QWidget* MakeTipField(QWidget* parent) {
-    auto* field = new QTextEdit(parent);
-    field->setReadOnly(true);
-    field->setLineWrapMode(QTextEdit::NoWrap);
-    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    field->setStyleSheet(QStringLiteral("QTextEdit { background: black; color: white; }"));
-    return field;
-}
+QWidget* MakeTipField(QWidget* parent) { return new TipEdit(parent); }
 
 void BuildControls(QWidget* window) {
     std::vector<std::pair<int, QWidget*>> tabStops;

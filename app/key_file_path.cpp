@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "settings/code_page.h"
+#include "settings/game_settings.h"
+#include "settings/hive_location.h"
 #include "settings/windows_path.h"
 
 namespace keycard {
@@ -66,6 +68,20 @@ std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const s
     }
     if (keyFilePath.empty()) return std::nullopt;
     return ExistingSpelling(fs::path(keyFilePath));
+}
+
+std::string KeyFileDisplayPath(const std::string& keyFilePath, const std::optional<std::string>& file) {
+    return file ? *file : AnsiToUtf8(keyFilePath);
+}
+
+KeyFileFromSettings FindKeyFileFromSettings(const std::optional<std::string>& registryOption) {
+    const HiveLocation hive = LocateHive(registryOption, SystemEnvironment);
+    const std::string installPath = ReadInstallPath(hive.path);
+    if (installPath.empty()) return {std::nullopt, "the game's installation path is not in " + hive.path};
+    const std::string keyFilePath = KeyFilePathFromInstallPath(installPath);
+    std::optional<std::string> file = LocateKeyFile(keyFilePath, hive.prefixDir);
+    if (!file) return {std::nullopt, AnsiToUtf8(keyFilePath) + " names no directory here"};
+    return {std::move(file), {}};
 }
 
 }  // namespace keycard

@@ -23,4 +23,16 @@ std::string KeyFilePathFromChosenFile(const std::string& chosenPath);
 // nullopt for a Windows path with no prefix or whose drive or directories don't exist.
 std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const std::optional<std::string>& prefixDir);
 
+struct KeyFileFromSettings {
+    std::optional<std::string> file;  // the key file here, when the settings name one
+    std::string problem;              // why not, otherwise
+};
+
+// The key file the editor opens at start-up, found without asking: through the game's installation path in
+// the settings hive (the --registry option, else the usual places).
+KeyFileFromSettings FindKeyFileFromSettings(const std::optional<std::string>& registryOption);
+
+// The key file as the user knows it, in UTF-8: the file here, else the path text, which is in the game's code page.
+std::string KeyFileDisplayPath(const std::string& keyFilePath, const std::optional<std::string>& file);
+
 }  // namespace keycard

@@ -15,16 +15,19 @@
 #include "app/about.h"
 #include "app/click_label.h"
 #include "app/color_swatch.h"
+#include "app/command_card_view.h"
 #include "app/control_table.h"
 #include "app/dialogs.h"
-#include "app/image_pixmap.h"
+#include "app/editor_column_view.h"
 #include "app/key_file_path.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
+#include "catalog/unit_catalog.h"
 #include "editor/unit_tree.h"
 #include "editor/widgets/hotkey_field.h"
+#include "editor/widgets/icon_element.h"
+#include "editor/widgets/image_convert.h"
 #include "editor/widgets/unit_tree_view.h"
-#include "settings/code_page.h"
 #include "settings/game_settings.h"
 #include "settings/windows_path.h"
 
@@ -50,11 +53,6 @@ QFont SansFont() {
     return font;
 }
 
-// The key file as the user knows it: the file here, else the Windows path, whose text is in the game's code page.
-QString DisplayPath(const std::string& keyFilePath, const std::optional<std::string>& file) {
-    return QString::fromStdString(file ? *file : AnsiToUtf8(keyFilePath));
-}
-
 template <class T>
 T* Control(QWidget* window, const char* name) {
     T* control = window->findChild<T*>(QString::fromUtf8(name));
@@ -72,11 +70,11 @@ void DressControls(QWidget* window) {
     QPalette contactPalette = contactBox->palette();
     contactPalette.setColor(QPalette::WindowText, Qt::red);
     contactBox->setPalette(contactPalette);
-    if (const std::optional<Image> banner = BannerPicture()) Control<QLabel>(window, "Image15")->setPixmap(PixmapOf(*banner));
+    if (const std::optional<Image> banner = BannerPicture()) Control<QLabel>(window, "Image15")->setPixmap(ToPixmap(*banner));
     if (const std::optional<Image> card = CardBackground()) {
         auto* background = Control<QLabel>(window, "Image13");
         background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        background->setPixmap(PixmapOf(*card));
+        background->setPixmap(ToPixmap(*card));
     }
     for (const ControlSpec& spec : MainWindowControls()) {
         if (spec.kind == ControlKind::TipField) Control<QWidget>(window, spec.name)->setFont(SansFont());
@@ -125,6 +123,9 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, QWidget* parent)
     chkAuto = Control<QCheckBox>(this, "chkAuto");
     chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
     btSave = Control<QPushButton>(this, "btSave");
+    shapeColor = Control<ColorSwatch>(this, "shapeColor");
+    card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), icons_);
+    columnView_ = std::make_unique<EditorColumnView>(this, column_);
 
     DressControls(this);
     ConnectHandlers();
@@ -136,6 +137,8 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, QWidget* parent)
 
     FocusFirstTabStop(this);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
     connect(radType, &QRadioButton::clicked, this, [this] { radTypeClick(radType->property("tag").toInt()); });
@@ -163,6 +166,10 @@ void TForm1::ConnectHandlers() {
     connect(Control<ColorSwatch>(this, "shapeColor"), &ColorSwatch::mouseReleased, this, &TForm1::shapeColorMouseUp);
     for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
         connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
+    }
+    for (IconElement* element : card_->elements()) {
+        connect(element, &IconElement::clicked, this, &TForm1::PanelClick);
+        connect(element, &IconElement::doubleClicked, this, &TForm1::ImageDblClick);
     }
 }
 
@@ -234,18 +241,19 @@ void TForm1::btSaveClick() {
     const std::optional<std::string> failure =
         file ? SaveHotkeyTable(*table, *file) : std::optional<std::string>("找不到该路径所在的目录");
     if (failure) {
-        dialogs_.message(this, QStringLiteral("保存失败：%1\n%2").arg(DisplayPath(KeyFilePath, file), QString::fromStdString(*failure)),
+        dialogs_.message(this, QStringLiteral("保存失败：%1\n%2").arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)), QString::fromStdString(*failure)),
                          QStringLiteral("错误"), Buttons::Ok);
         return;
     }
     btSave->setEnabled(false);
 }
 
-void TForm1::btDeleteAllClick() {}
-
-void TForm1::btToDefClick() {}
-
-void TForm1::btCheckClick() {}
+void TForm1::btToDefClick() {
+    if (!table || !IsCommandNumber(selectedCommand)) return;
+    column_.ResetToDefaults((*table)[selectedCommand], CommandCatalog()[selectedCommand]);
+    columnView_->ShowValues();
+    btSave->setEnabled(true);
+}
 
 void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(!chkAuto->isChecked()); }
 
@@ -254,7 +262,10 @@ void TForm1::chkCustomClick() {
     WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked());
 }
 
-void TForm1::chkAutoTipClick() {}
+void TForm1::chkAutoTipClick() {
+    if (!table) return;
+    columnView_->SetTipsReadOnly(chkAutoTip->isChecked());
+}
 
 void TForm1::radTypeClick(int tag) {
     if (tag == SortMode) return;
@@ -268,8 +279,6 @@ void TForm1::BuildUnitTree(int mode) {
     tvBuilding->fill(::keycard::BuildUnitTree(mode));
 }
 
-void TForm1::tvBuildingChanging(QTreeWidgetItem*, bool&) {}
-
 void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
     const int node = UnitTreeView::nodeOf(item);
     if (node < 0) return;
@@ -277,17 +286,76 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
     ShowCommandCard(node);
 }
 
-void TForm1::CommitCommand() {}
+void TForm1::CommitCommand() {
+    if (!table || selectedCommand < 0) return;
+    columnView_->TakeKeys();
+    if (column_.Commit((*table)[selectedCommand], CommandCatalog()[selectedCommand], chkAutoTip->isChecked())) {
+        btSave->setEnabled(true);
+    }
+    // The leave steps of the commit may have remade tips; the column can stay on screen.
+    columnView_->ShowChangedTips();
+}
 
-void TForm1::ShowCommandCard(int) {}
+void TForm1::ShowCommandCard(int node) {
+    if (!table || !IsNodeNumber(node) || node == shownNode) return;
+    shownNode = node;
+    card_->Show(node, *table);
+    columnView_->Hide();
+    selectedCommand = -1;
+}
+
+void TForm1::ShowCommand(int command) {
+    if (!table || command == selectedCommand || !IsCommandNumber(command)) return;
+    selectedCommand = command;
+    const CommandRecord& record = (*table)[command];
+    const IconElement* element = card_->elementOf(command);
+    columnView_->ShowHeading(element ? element->pixmap() : QPixmap(), element ? element->hint() : QString(),
+                             QString::fromStdString(record.displayName));
+    column_.Show(record);
+    columnView_->ShowColumn(chkAutoTip->isChecked());
+}
+
+void TForm1::PanelClick(IconElement* element) {
+    if (!table) return;
+    const int command = card_->slotCommand[element->tag()];
+    if (command < 0 || command == selectedCommand) return;
+    CommitCommand();
+    ShowCommand(command);
+}
+
+void TForm1::ImageDblClick(IconElement* element) {
+    if (!table) return;
+    const int link = card_->slotLink[element->tag()];
+    if (link < 0) return;
+    CommitCommand();
+    // Through the tree's guard; a node this tree order lacks leaves the card as it is.
+    tvBuilding->selectNode(link % kCrossLink);
+}
 
 void TForm1::Image15Click() { dialogs_.openUrl(QUrl(QString::fromUtf8(about::kProjectPage))); }
 
 void TForm1::Label1Click() { dialogs_.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::kMailAddress))); }
 
-void TForm1::etHotKeyExit(HotkeyField*) {}
+void TForm1::etHotKeyExit(HotkeyField* field) {
+    // A field the program hides while it has the focus is not left by the user.
+    if (!table || selectedCommand < 0 || !field->isVisibleTo(this)) return;
+    columnView_->TakeKeys();
+    if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), chkAutoTip->isChecked(),
+                                 (*table)[selectedCommand], CommandCatalog()[selectedCommand])) {
+        btSave->setEnabled(true);
+    }
+    columnView_->ShowChangedTips();
+}
 
-void TForm1::labColorClick() {}
+void TForm1::labColorClick() {
+    if (!table) return;
+    const std::optional<QColor> chosen = dialogs_.chooseColor(this, lastColour_);
+    if (!chosen) return;
+    lastColour_ = *chosen;
+    shapeColor->setColor(*chosen);
+    columnView_->ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                                   static_cast<std::uint8_t>(chosen->blue())});
+}
 
 void TForm1::shapeColorMouseUp() { labColorClick(); }
 

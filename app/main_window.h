@@ -1,10 +1,14 @@
 #pragma once
 // The editor's one window: its controls, the start-up sequence, the close query and the handlers of its events.
 
+#include <QColor>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "catalog/icon_pictures.h"
+#include "editor/command_editor.h"
 #include "keyfile/hotkey_table.h"
 #include "settings/hive_location.h"
 
@@ -15,8 +19,12 @@ class QTreeWidgetItem;
 
 namespace keycard {
 
+class ColorSwatch;
+class CommandCardView;
 class Dialogs;
+class EditorColumnView;
 class HotkeyField;
+class IconElement;
 class UnitTreeView;
 
 class TForm1 : public QWidget {
@@ -24,6 +32,7 @@ class TForm1 : public QWidget {
 public:
     // Builds the controls and runs the start-up sequence.
     TForm1(Dialogs& dialogs, HiveLocation hive, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const std::string& keyFilePath() const { return KeyFilePath; }
     // The working table; nullopt when the start-up sequence ended before building it.
@@ -51,6 +60,8 @@ public slots:
     void etHotKeyExit(keycard::HotkeyField* field);
     void labColorClick();
     void shapeColorMouseUp();
+    void PanelClick(keycard::IconElement* element);
+    void ImageDblClick(keycard::IconElement* element);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -58,10 +69,10 @@ protected:
 private:
     void ConnectHandlers();
     void BuildUnitTree(int mode);
+    // Writes the editor column into the selected command's record.
     void CommitCommand();
     void ShowCommandCard(int node);
-    // Writes the table to the key file; reports a failure to the user and returns false.
-    bool SaveKeyFile();
+    void ShowCommand(int command);
     void LoadKeyFile();
 
     Dialogs& dialogs_;
@@ -74,6 +85,12 @@ private:
     std::optional<HotkeyTable> table;
     bool startupFailed_ = false;
 
+    const IconTable icons_;
+    CommandEditor column_;
+    std::unique_ptr<CommandCardView> card_;
+    std::unique_ptr<EditorColumnView> columnView_;
+    QColor lastColour_ = Qt::black;  // the colour dialog opens on it
+
     UnitTreeView* tvBuilding;
     QRadioButton* radType;
     QRadioButton* radAlpha;
@@ -81,6 +98,7 @@ private:
     QCheckBox* chkAuto;
     QCheckBox* chkAutoTip;
     QPushButton* btSave;
+    ColorSwatch* shapeColor;
 };
 
 // "keycard <description>--<version>--<author>" in the window's language.

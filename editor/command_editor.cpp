@@ -1,5 +1,6 @@
 #include "editor/command_editor.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "editor/hotkeys.h"
@@ -33,6 +34,23 @@ constexpr std::array<ColumnControl, kTipFieldCount> kTipControls{
     ColumnControl::etResearchTip, ColumnControl::etReviveTip, ColumnControl::etAwakenTip,
 };
 
+// The edits each of the eight values is read from.
+struct ValueSources {
+    Field value;
+    std::initializer_list<HotKeyField> keys;
+    std::initializer_list<TipField> tips;
+};
+const std::array<ValueSources, kFieldCount> kValueSources{{
+    {Field::Hotkey, {HotKeyField::etHotKey, HotKeyField::etHotKey1, HotKeyField::etHotKey2}, {}},
+    {Field::Tip, {}, {TipField::etTip, TipField::etTip1, TipField::etTip2}},
+    {Field::UnHotkey, {HotKeyField::etUnHotKey}, {}},
+    {Field::UnTip, {}, {TipField::etUnTip}},
+    {Field::ResearchHotkey, {HotKeyField::etResearchHotKey}, {}},
+    {Field::ResearchTip, {}, {TipField::etResearchTip}},
+    {Field::ReviveTip, {}, {TipField::etReviveTip}},
+    {Field::AwakenTip, {}, {TipField::etAwakenTip}},
+}};
+
 char StoredChar(const std::string& list, std::size_t index) {
     return index < list.size() ? KeyToChar(static_cast<unsigned char>(list[index])) : '\0';
 }
@@ -62,8 +80,23 @@ void CommandEditor::Show(const CommandRecord& record) {
     for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) {
         const int key = KeyOfPiece(layout_[kHotKeyControls[i]].piece);
         hotKeys_[i] = {key, KeyToChar(key)};
+        filledKeys_[i] = key;
     }
-    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips_[i].Give(layout_[kTipControls[i]].piece);
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) {
+        filledTips_[i] = layout_[kTipControls[i]].piece;
+        tips_[i].Give(filledTips_[i]);
+    }
+}
+
+bool CommandEditor::Untouched(Field value) const {
+    const ValueSources& sources = kValueSources[static_cast<std::size_t>(value)];
+    for (HotKeyField field : sources.keys) {
+        if (key(field) != filledKeys_[Index(field)]) return false;
+    }
+    for (TipField field : sources.tips) {
+        if (readTip(field) != filledTips_[Index(field)]) return false;
+    }
+    return true;
 }
 
 void CommandEditor::GiveAutoTip(TipField field, std::string defaultTip, int vk) {
@@ -145,6 +178,7 @@ bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults,
 
     bool changed = false;
     for (const FieldInfo& info : kFields) {
+        if (Untouched(info.field)) continue;
         const std::string& text = texts[static_cast<std::size_t>(info.field)];
         // Fit before comparing, so that a text too long for its field is not found changed every time.
         // Hot-key lists carry no colour codes.
@@ -170,15 +204,13 @@ void CommandEditor::ResetToDefaults(CommandRecord& record, const CommandRecord& 
         KeyOfPiece(SplitList(defaults.value(Field::ResearchHotkey)).pieces[0]),
     };
     for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) hotKeys_[i] = {defaultKeys[i], KeyToChar(defaultKeys[i])};
+    filledKeys_ = defaultKeys;
 
     SplitPieces levels = SplitList(defaults.value(Field::Tip));
-    tips_[Index(TipField::etTip)].Give(std::move(levels.pieces[0]));
-    tips_[Index(TipField::etTip1)].Give(std::move(levels.pieces[1]));
-    tips_[Index(TipField::etTip2)].Give(std::move(levels.pieces[2]));
-    tips_[Index(TipField::etUnTip)].Give(defaults.value(Field::UnTip));
-    tips_[Index(TipField::etResearchTip)].Give(defaults.value(Field::ResearchTip));
-    tips_[Index(TipField::etReviveTip)].Give(defaults.value(Field::ReviveTip));
-    tips_[Index(TipField::etAwakenTip)].Give(defaults.value(Field::AwakenTip));
+    filledTips_ = {std::move(levels.pieces[0]), std::move(levels.pieces[1]), std::move(levels.pieces[2]),
+                   defaults.value(Field::UnTip),  defaults.value(Field::ResearchTip), defaults.value(Field::ReviveTip),
+                   defaults.value(Field::AwakenTip)};
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips_[i].Give(filledTips_[i]);
 }
 
 void CommandEditor::SetKey(HotKeyField field, int vk) { hotKeys_[Index(field)].key = vk & 0xFF; }

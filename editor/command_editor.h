@@ -87,9 +87,16 @@ private:
     void RebuildTips(HotKeyField field, const CommandRecord& defaults);
     void GiveAutoTip(TipField field, std::string defaultTip, int vk);
 
+    // Whether every edit feeding value still holds what the column was last filled with.
+    bool Untouched(Field value) const;
+
     ColumnLayout layout_;
     std::array<HotKeyState, kHotKeyFieldCount> hotKeys_{};
     std::array<TipFieldState, kTipFieldCount> tips_{};
+    // What Show or ResetToDefaults put into the edits: a value whose edits still hold it is left as stored,
+    // so what the column cannot show (a fourth level, an empty middle level, a key of several letters) survives.
+    std::array<int, kHotKeyFieldCount> filledKeys_{};
+    std::array<std::string, kTipFieldCount> filledTips_{};
 };
 
 }  // namespace keycard

@@ -170,3 +170,16 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
 }
 
 }  // namespace keycard
+
+namespace keycard {
+
+std::optional<std::string> RemoveFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::nullopt : std::optional<std::string>(ErrorText(errno));
+    // A read-only file stays, as it does for the game's own platform, even for a user who could unlink it.
+    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return ErrorText(EACCES);
+    if (::unlink(path.c_str()) != 0) return ErrorText(errno);
+    return std::nullopt;
+}
+
+}  // namespace keycard

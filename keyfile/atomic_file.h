@@ -21,4 +21,7 @@ FileContents ReadWholeFile(const std::string& path);
 // Returns the reason on failure, in which case the original is untouched; nullopt on success.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Deletes the file at path. A file that is already missing is no failure; otherwise returns the reason it stayed.
+std::optional<std::string> RemoveFile(const std::string& path);
+
 }  // namespace keycard

@@ -106,5 +106,25 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
     EXPECT_EQ(Lines(RunWith({"set", "--file", dir.Path("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
 }
 
+TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
+    ScratchDir dir;
+    const Outcome defaults = RunWith({"check", "--file", dir.Path("customkeys.txt")});
+    EXPECT_EQ(defaults.result.exitCode, 1);
+    EXPECT_EQ(Lines(defaults.out).size(), 3u) << defaults.out;  // the gold mine's two clashes and the summary
+
+    // Without --file the key file comes from the installation path in the settings.
+    dir.Write("customkeys.txt", "[Slo2]\r\nHotkey=X\r\n[Adri]\r\nHotkey=Z\r\n");
+    const std::string hive = dir.Write("user.reg", "WINE REGISTRY Version 2\n\n"
+                                                   "[Software\\\\Blizzard Entertainment\\\\Warcraft III] 1700000000\n"
+                                                   "\"InstallPathX\"=\"" + dir.Path("") + "\"\n");
+    const Outcome fromSettings = RunWith({"check", "--registry", hive});
+    EXPECT_EQ(fromSettings.result.exitCode, 0) << fromSettings.out << fromSettings.err;
+
+    const Outcome noInstallPath = RunWith({"check", "--registry", dir.Write("empty.reg", "WINE REGISTRY Version 2\n")});
+    EXPECT_EQ(noInstallPath.result.exitCode, 2);
+    EXPECT_NE(noInstallPath.err.find("--file"), std::string::npos);
+    EXPECT_EQ(RunWith({"check", "extra"}).result.exitCode, 2);
+}
+
 }  // namespace
 }  // namespace keycard

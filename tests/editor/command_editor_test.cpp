@@ -73,6 +73,22 @@ TEST(CommandEditor, CommitKeepsAnUneditedColumnExactly) {
     EXPECT_FALSE(record.modified);
 }
 
+TEST(CommandEditor, ValuesTheColumnCannotShowSurviveUntilTheirEditsChange) {
+    // A fourth level, an empty middle level and a key of several letters: shown cut, stored whole.
+    const CommandRecord stored = Record({{Field::Hotkey, "W,W,W,W"}, {Field::Tip, "a,,c,d"}, {Field::UnHotkey, "512"}});
+    CommandRecord record = stored;
+    CommandEditor editor;
+    editor.Show(record);
+    EXPECT_FALSE(editor.Commit(record, kMove, true));
+    EXPECT_EQ(record.values, stored.values);
+    EXPECT_FALSE(record.modified);
+
+    editor.EditTip(T::etTip, RenderTip("z"));
+    EXPECT_TRUE(editor.Commit(record, kMove, false));
+    EXPECT_EQ(record.value(Field::Tip), "z,c");
+    EXPECT_EQ(record.value(Field::Hotkey), "W,W,W,W") << "the keys were not touched";
+}
+
 TEST(CommandEditor, OneKeyDrivesEveryLevelTipAndTheHeroTips) {
     CommandRecord record = kBlizzard;
     CommandEditor editor;

@@ -86,5 +86,19 @@ TEST(WriteFileAtomically, FailureReportsTheReasonAndChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path("folder")));
 }
 
+TEST(RemoveFile, DeletesAFileAndReportsOneThatStays) {
+    ScratchDir dir;
+    const std::string path = dir.Write("k.txt", "x");
+    EXPECT_EQ(RemoveFile(path), std::nullopt);
+    EXPECT_FALSE(ReadWholeFile(path).exists);
+    EXPECT_EQ(RemoveFile(path), std::nullopt) << "a missing file is no failure";
+
+    const std::string readOnly = dir.Write("ro.txt", "x");
+    ::chmod(readOnly.c_str(), 0444);
+    EXPECT_EQ(RemoveFile(readOnly), "Permission denied");
+    EXPECT_EQ(ReadBytes(readOnly), "x");
+    EXPECT_EQ(RemoveFile(dir.Path("")), "Is a directory");
+}
+
 }  // namespace
 }  // namespace keycard
