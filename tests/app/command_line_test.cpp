@@ -10,8 +10,8 @@
 namespace keycard {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ReadFile;
+using testing::TempDir;
 
 struct Outcome {
     CommandLineResult result;
@@ -46,7 +46,7 @@ TEST(CommandLine, WithoutACommandOpensTheWindow) {
 }
 
 TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nTip=a\tb\\c\r\nHotkey=q\r\n");
     const Outcome dump = RunWith({"dump", "--file", path});
     EXPECT_EQ(dump.result.exitCode, 0);
@@ -57,23 +57,23 @@ TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
 }
 
 TEST(CommandLine, SetSavesLikeTheSaveButton) {
-    ScratchDir dir;
-    const std::string original = ReadBytes(std::string(KEYCARD_FIXTURES) + "/real/zh-cn-gbk.txt");
+    TempDir dir;
+    const std::string original = ReadFile(std::string(KEYCARD_FIXTURES) + "/real/zh-cn-gbk.txt");
     const std::string path = dir.Write("customkeys.txt", original);
     const Outcome set = RunWith({"set", "--file", path, "cmdattack.HOTKEY=q", "CmdAttack.Tip=\xB9\xA5\xBB\xF7"});
     EXPECT_EQ(set.result.exitCode, 0) << set.err;
     std::set<std::string> names;
     for (const FieldInfo& info : kFields) names.insert(testing::Folded(info.keyRead));
-    testing::ExpectOnlyKeyLinesChanged(original, ReadBytes(path), names, "CmdAttack");
+    testing::ExpectOnlyKeyLinesChanged(original, ReadFile(path), names, "CmdAttack");
 
     const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
     EXPECT_TRUE(dumped.at(1).starts_with("1\tCmdAttack\tQ\t\xB9\xA5\xBB\xF7\t")) << dumped.at(1);
 }
 
 TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
-    std::filesystem::create_directory(dir.Path("folder"));
+    std::filesystem::create_directory(dir.File("folder"));
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -91,9 +91,9 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
         {{"dump", "--file", path, "extra"}, 2},
         {{"--registry"}, 2},
         {{"frobnicate"}, 2},
-        {{"set", "--file", dir.Path("folder"), "CmdAttack.Hotkey=Q"}, 1},
-        {{"set", "--file", dir.Path("missing/customkeys.txt"), "CmdAttack.Hotkey=Q"}, 1},
-        {{"dump", "--file", dir.Path("folder")}, 1},
+        {{"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}, 1},
+        {{"set", "--file", dir.File("missing/customkeys.txt"), "CmdAttack.Hotkey=Q"}, 1},
+        {{"dump", "--file", dir.File("folder")}, 1},
     };
     for (const Case& c : cases) {
         const Outcome run = RunWith(c.args);
@@ -101,14 +101,14 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
         EXPECT_FALSE(run.err.empty()) << c.args.back();
         EXPECT_TRUE(run.out.empty()) << c.args.back();
     }
-    EXPECT_EQ(ReadBytes(path), "[CmdAttack]\nHotkey=W\n");
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("folder")));
-    EXPECT_EQ(Lines(RunWith({"set", "--file", dir.Path("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
+    EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
+    EXPECT_EQ(Lines(RunWith({"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
-    ScratchDir dir;
-    const Outcome defaults = RunWith({"check", "--file", dir.Path("customkeys.txt")});
+    TempDir dir;
+    const Outcome defaults = RunWith({"check", "--file", dir.File("customkeys.txt")});
     EXPECT_EQ(defaults.result.exitCode, 1);
     EXPECT_EQ(Lines(defaults.out).size(), 3u) << defaults.out;  // the gold mine's two clashes and the summary
 
@@ -116,7 +116,7 @@ TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
     dir.Write("customkeys.txt", "[Slo2]\r\nHotkey=X\r\n[Adri]\r\nHotkey=Z\r\n");
     const std::string hive = dir.Write("user.reg", "WINE REGISTRY Version 2\n\n"
                                                    "[Software\\\\Blizzard Entertainment\\\\Warcraft III] 1700000000\n"
-                                                   "\"InstallPathX\"=\"" + dir.Path("") + "\"\n");
+                                                   "\"InstallPathX\"=\"" + dir.File("") + "\"\n");
     const Outcome fromSettings = RunWith({"check", "--registry", hive});
     EXPECT_EQ(fromSettings.result.exitCode, 0) << fromSettings.out << fromSettings.err;
 

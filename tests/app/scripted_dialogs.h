@@ -2,9 +2,9 @@
 // Dialogs that answer from a script: every question must be expected, in order, and every scripted
 // answer used; anything else fails the test instead of waiting for a user who never comes.
 
-#include <memory>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 

@@ -1,7 +1,8 @@
-#include <memory>
 #include "app/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace keycard::testing {
 

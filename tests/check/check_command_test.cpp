@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "support/temp_dir.h"
 
 namespace keycard {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kGoldMineLines =
     "缠绕金矿 (Entangled Gold Mine): 放出全部 [热键 U] 与 载入 [反置热键 U]\n"
@@ -17,21 +15,14 @@ constexpr const char* kGoldMineLines =
 
 class RunCheckTest : public ::testing::Test {
 protected:
-    fs::path dir_ = fs::temp_directory_path() /
-                    ("keycard_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override { fs::create_directories(dir_); }
-    void TearDown() override { fs::remove_all(dir_); }
+    testing::TempDir dir_;
 
-    std::string WriteKeyFile(const std::string& text) {
-        const fs::path path = dir_ / "customkeys.txt";
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
+    std::string WriteKeyFile(const std::string& text) { return dir_.Write("customkeys.txt", text); }
 };
 
 TEST_F(RunCheckTest, MissingKeyFileChecksTheDefaults) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCheck((dir_ / "customkeys.txt").string(), out, err), 1);
+    EXPECT_EQ(RunCheck(dir_.File("customkeys.txt"), out, err), 1);
     EXPECT_EQ(out.str(), std::string(kGoldMineLines) + "共 2 处热键冲突，涉及 1 张命令卡\n");
     EXPECT_EQ(err.str(), "");
 }
@@ -54,9 +45,9 @@ TEST_F(RunCheckTest, CleanKeyFilePasses) {
 
 TEST_F(RunCheckTest, UnreadableKeyFileIsAnErrorNotTheDefaults) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCheck(dir_.string(), out, err), 2);  // a directory
+    EXPECT_EQ(RunCheck(dir_.path().string(), out, err), 2);  // a directory
     EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find(dir_.string()), std::string::npos);
+    EXPECT_NE(err.str().find(dir_.path().string()), std::string::npos);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace keycard {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ReadFile;
+using testing::TempDir;
 
 mode_t ModeOf(const std::string& path) {
     struct stat st {};
@@ -19,30 +19,30 @@ mode_t ModeOf(const std::string& path) {
 }
 
 TEST(ReadWholeFile, ReadsEveryByteAndTellsMissingFromUnreadable) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string bytes("a\0b\xFF\r\n", 6);
     const FileContents read = ReadWholeFile(dir.Write("k.txt", bytes));
     EXPECT_TRUE(read.exists);
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.bytes, bytes);
 
-    const FileContents missing = ReadWholeFile(dir.Path("none.txt"));
+    const FileContents missing = ReadWholeFile(dir.File("none.txt"));
     EXPECT_FALSE(missing.exists);
     EXPECT_FALSE(missing.error);
 
-    const FileContents directory = ReadWholeFile(dir.Path(""));
+    const FileContents directory = ReadWholeFile(dir.File(""));
     EXPECT_EQ(directory.error, "Is a directory");
 }
 
 TEST(WriteFileAtomically, ReplacesContentsKeepingPermissions) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("k.txt", "old");
     ::chmod(path.c_str(), 0640);
     EXPECT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(ReadFile(path), "new");
     EXPECT_EQ(ModeOf(path), 0640u);
 
-    const std::string fresh = dir.Path("fresh.txt");
+    const std::string fresh = dir.File("fresh.txt");
     EXPECT_EQ(WriteFileAtomically(fresh, "x"), std::nullopt);
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -51,28 +51,28 @@ TEST(WriteFileAtomically, ReplacesContentsKeepingPermissions) {
 }
 
 TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string target = dir.Write("real.txt", "old");
-    const std::string link = dir.Path("link.txt");
+    const std::string link = dir.File("link.txt");
     ASSERT_EQ(::symlink("real.txt", link.c_str()), 0);
     EXPECT_EQ(WriteFileAtomically(link, "new"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(ReadFile(target), "new");
 }
 
 TEST(WriteFileAtomically, FailureReportsTheReasonAndChangesNothing) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string readOnly = dir.Write("readonly.txt", "keep");
     ::chmod(readOnly.c_str(), 0444);
     const std::string plainFile = dir.Write("plain", "keep");
-    std::filesystem::create_directory(dir.Path("folder"));
+    std::filesystem::create_directory(dir.File("folder"));
     struct Case {
         std::string path;
         std::string reason;
     };
     const Case cases[] = {
-        {dir.Path("folder"), "Is a directory"},
-        {dir.Path("missing/k.txt"), "No such file or directory"},
+        {dir.File("folder"), "Is a directory"},
+        {dir.File("missing/k.txt"), "No such file or directory"},
         {plainFile + "/k.txt", "Not a directory"},
         {readOnly, "Permission denied"},  // refused even for root: the user marked it read-only
     };
@@ -81,13 +81,13 @@ TEST(WriteFileAtomically, FailureReportsTheReasonAndChangesNothing) {
         EXPECT_EQ(WriteFileAtomically(c.path, "new"), c.reason) << c.path;
     }
     EXPECT_EQ(dir.Names(), before);
-    EXPECT_EQ(ReadBytes(readOnly), "keep");
-    EXPECT_EQ(ReadBytes(plainFile), "keep");
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("folder")));
+    EXPECT_EQ(ReadFile(readOnly), "keep");
+    EXPECT_EQ(ReadFile(plainFile), "keep");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
 }
 
 TEST(RemoveFile, DeletesAFileAndReportsOneThatStays) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("k.txt", "x");
     EXPECT_EQ(RemoveFile(path), std::nullopt);
     EXPECT_FALSE(ReadWholeFile(path).exists);
@@ -96,8 +96,8 @@ TEST(RemoveFile, DeletesAFileAndReportsOneThatStays) {
     const std::string readOnly = dir.Write("ro.txt", "x");
     ::chmod(readOnly.c_str(), 0444);
     EXPECT_EQ(RemoveFile(readOnly), "Permission denied");
-    EXPECT_EQ(ReadBytes(readOnly), "x");
-    EXPECT_EQ(RemoveFile(dir.Path("")), "Is a directory");
+    EXPECT_EQ(ReadFile(readOnly), "x");
+    EXPECT_EQ(RemoveFile(dir.File("")), "Is a directory");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 using testing::ExpectOnlyKeyLinesChanged;
 using testing::InodeOf;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ReadFile;
+using testing::TempDir;
 
 const std::vector<CommandRecord>& Catalog() { return CommandCatalog(); }
 
@@ -34,8 +34,8 @@ std::set<std::string> EightKeyNames() {
 }
 
 TEST(LoadHotkeyTable, AMissingFileGivesTheCatalog) {
-    ScratchDir dir;
-    const HotkeyTable table = LoadHotkeyTable(dir.Path("customkeys.txt"));
+    TempDir dir;
+    const HotkeyTable table = LoadHotkeyTable(dir.File("customkeys.txt"));
     ASSERT_EQ(table.size(), static_cast<std::size_t>(kCommandCount));
     for (int i = 0; i < kCommandCount; ++i) {
         const CommandRecord& loaded = table[i];
@@ -52,7 +52,7 @@ TEST(LoadHotkeyTable, AMissingFileGivesTheCatalog) {
 }
 
 TEST(LoadHotkeyTable, LaysTheFileOverTheDefaultsWithinEachCapacity) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("customkeys.txt",
                                        "[cmdmove]\r\nhotkey=m\r\n"
                                        "[CmdAttack]\r\nHotkey=\r\nTip=\xB0\x61 tip\r\n"
@@ -60,7 +60,7 @@ TEST(LoadHotkeyTable, LaysTheFileOverTheDefaultsWithinEachCapacity) {
                                        "[ANch]\r\nResearchhotkey=\xB0\x61q\r\nResearchTip=" + std::string(126, 'r') +
                                        "\xD6\xD0\r\n");
     const HotkeyTable table = LoadHotkeyTable(path);
-    HotkeyTable expected = LoadHotkeyTable(dir.Path("none"));
+    HotkeyTable expected = LoadHotkeyTable(dir.File("none"));
     Record(expected, "CmdMove").value(Field::Hotkey) = "M";
     Record(expected, "CmdAttack").value(Field::Hotkey) = "";  // present but empty: no hot key
     Record(expected, "CmdAttack").value(Field::Tip) = "\xB0\x61 tip";
@@ -72,15 +72,15 @@ TEST(LoadHotkeyTable, LaysTheFileOverTheDefaultsWithinEachCapacity) {
 }
 
 TEST(SaveHotkeyTable, WithoutChangesWritesNothing) {
-    ScratchDir dir;
-    EXPECT_EQ(SaveHotkeyTable(LoadHotkeyTable(dir.Path("customkeys.txt")), dir.Path("customkeys.txt")),
+    TempDir dir;
+    EXPECT_EQ(SaveHotkeyTable(LoadHotkeyTable(dir.File("customkeys.txt")), dir.File("customkeys.txt")),
               std::nullopt);
     EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(SaveHotkeyTable, WritesWhatDiffersAndRemovesWhatEqualsTheDefault) {
-    ScratchDir dir;
-    const std::string path = dir.Path("customkeys.txt");
+    TempDir dir;
+    const std::string path = dir.File("customkeys.txt");
     HotkeyTable table = LoadHotkeyTable(path);
     Record(table, "CmdAttack").value(Field::Hotkey) = "Q";
     Record(table, "CmdAttack").modified = true;
@@ -89,7 +89,7 @@ TEST(SaveHotkeyTable, WritesWhatDiffersAndRemovesWhatEqualsTheDefault) {
     Record(table, "CmdMove").modified = true;
     ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
     // New sections in command order, keys in table order, the hot key under the name the game reads.
-    EXPECT_EQ(ReadBytes(path), "[CmdMove]\r\nHotKey=X\r\nTip=tip\r\n[CmdAttack]\r\nHotKey=Q\r\n");
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nHotKey=X\r\nTip=tip\r\n[CmdAttack]\r\nHotKey=Q\r\n");
     EXPECT_EQ(Record(table = LoadHotkeyTable(path), "CmdAttack").value(Field::Hotkey), "Q");
 
     // Back to the defaults, one of them differing only in letter case: the keys go, the section lines stay.
@@ -99,41 +99,41 @@ TEST(SaveHotkeyTable, WritesWhatDiffersAndRemovesWhatEqualsTheDefault) {
     move.value(Field::Tip) = UpperCaseAscii(Default("CmdMove", Field::Tip));
     move.modified = true;
     ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "[CmdMove]\r\nHotKey=X\r\n[CmdAttack]\r\n");
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nHotKey=X\r\n[CmdAttack]\r\n");
 }
 
 TEST(SaveHotkeyTable, RemovesReviveAndAwakenTipsEqualToTheirDefaults) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write(
         "customkeys.txt", "[Hblm]\nReviveTip=" + Default("Hblm", Field::ReviveTip) + "\nAwakenTip=" +
                               UpperCaseAscii(Default("Hblm", Field::AwakenTip)) + "\nButtonpos=0,0\n");
     HotkeyTable table = LoadHotkeyTable(path);
     Record(table, "Hblm").modified = true;
     ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "[Hblm]\nButtonpos=0,0\n");
+    EXPECT_EQ(ReadFile(path), "[Hblm]\nButtonpos=0,0\n");
 }
 
 TEST(SaveHotkeyTable, BoundsEveryValueItWrites) {
-    ScratchDir dir;
-    const std::string path = dir.Path("customkeys.txt");
+    TempDir dir;
+    const std::string path = dir.File("customkeys.txt");
     HotkeyTable table = LoadHotkeyTable(path);
     Record(table, "CmdAttack").value(Field::Hotkey) = "QWERTYUIOPASDF";
     Record(table, "CmdAttack").value(Field::Tip) = std::string(254, 't') + "\xD6\xD0";
     Record(table, "CmdAttack").modified = true;
     ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "[CmdAttack]\r\nHotKey=QWERTYUIO\r\nTip=" + std::string(254, 't') + "\r\n");
+    EXPECT_EQ(ReadFile(path), "[CmdAttack]\r\nHotKey=QWERTYUIO\r\nTip=" + std::string(254, 't') + "\r\n");
 }
 
 TEST(SaveHotkeyTable, AFailedSaveSaysWhyAndLeavesTheDiskAlone) {
-    ScratchDir dir;
-    std::filesystem::create_directory(dir.Path("folder"));
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("folder"));
     const std::string plainFile = dir.Write("plain", "[CmdAttack]\nHotkey=W\n");
     const std::string readOnly = dir.Write("readonly.txt", "[CmdAttack]\nHotkey=W\n");
     ::chmod(readOnly.c_str(), 0444);
-    HotkeyTable table = LoadHotkeyTable(dir.Path("none"));
+    HotkeyTable table = LoadHotkeyTable(dir.File("none"));
     Record(table, "CmdAttack").value(Field::Hotkey) = "Q";
     Record(table, "CmdAttack").modified = true;
-    const std::string targets[] = {dir.Path("folder"), dir.Path("missing/customkeys.txt"), plainFile + "/customkeys.txt",
+    const std::string targets[] = {dir.File("folder"), dir.File("missing/customkeys.txt"), plainFile + "/customkeys.txt",
                                    readOnly};
     const std::vector<std::string> before = dir.Names();
     for (const std::string& target : targets) {
@@ -142,15 +142,15 @@ TEST(SaveHotkeyTable, AFailedSaveSaysWhyAndLeavesTheDiskAlone) {
         EXPECT_FALSE(error->empty());
     }
     EXPECT_EQ(dir.Names(), before);
-    EXPECT_EQ(ReadBytes(plainFile), "[CmdAttack]\nHotkey=W\n");
-    EXPECT_EQ(ReadBytes(readOnly), "[CmdAttack]\nHotkey=W\n");
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("folder")));
+    EXPECT_EQ(ReadFile(plainFile), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_EQ(ReadFile(readOnly), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
 }
 
 // Loads original, changes one command through the table, saves; only that command's key lines may change, and
 // the file reads back as the table that was saved.
 void ExpectSaveChangesOnlyItsKeys(const std::string& original, std::string_view section) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("customkeys.txt", original);
     HotkeyTable table = LoadHotkeyTable(path);
     CommandRecord& record = Record(table, section);
@@ -163,7 +163,7 @@ void ExpectSaveChangesOnlyItsKeys(const std::string& original, std::string_view 
         for (const FieldInfo& info : kFields) all.insert(testing::Folded(info.keyWritten));
         return all;
     }();
-    ExpectOnlyKeyLinesChanged(original, ReadBytes(path), names, section);
+    ExpectOnlyKeyLinesChanged(original, ReadFile(path), names, section);
     const HotkeyTable reloaded = LoadHotkeyTable(path);
     for (int i = 0; i < kCommandCount; ++i) {
         for (int f = 0; f < kFieldCount; ++f) {
@@ -177,16 +177,16 @@ TEST(SaveHotkeyTable, KeepsEveryOtherByteOfRealFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(KEYCARD_FIXTURES) + "/real")) {
         if (entry.path().extension() != ".txt") continue;
         SCOPED_TRACE(entry.path().filename().string());
-        const std::string original = ReadBytes(entry.path().string());
+        const std::string original = ReadFile(entry.path().string());
         ExpectSaveChangesOnlyItsKeys(original, "CmdAttack");
         ExpectSaveChangesOnlyItsKeys(original, Catalog().back().sectionName);
 
-        ScratchDir dir;
+        TempDir dir;
         const std::string path = dir.Write("customkeys.txt", original);
         const ino_t inode = InodeOf(path);
         ASSERT_EQ(SaveHotkeyTable(LoadHotkeyTable(path), path), std::nullopt);
         EXPECT_EQ(InodeOf(path), inode);
-        EXPECT_EQ(ReadBytes(path), original);
+        EXPECT_EQ(ReadFile(path), original);
     }
 }
 
@@ -194,7 +194,7 @@ TEST(SaveHotkeyTable, HostileFilesLoadAndKeepTheirBytes) {
     std::mt19937 random(11);
     std::string binary(64 * 1024, '\0');
     for (char& c : binary) c = static_cast<char>(random());
-    const std::string real = ReadBytes(std::string(KEYCARD_FIXTURES) + "/real/qweasy-grid.txt");
+    const std::string real = ReadFile(std::string(KEYCARD_FIXTURES) + "/real/qweasy-grid.txt");
     std::string huge;
     while (huge.size() < 10 * 1024 * 1024) huge += real;
     const std::string inputs[] = {

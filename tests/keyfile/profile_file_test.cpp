@@ -10,14 +10,14 @@ namespace keycard {
 namespace {
 
 using testing::InodeOf;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ReadFile;
+using testing::TempDir;
 
 constexpr std::string_view kMissing = "<missing>";
 
 // A profile over text; the file lives as long as the returned scratch directory.
 struct Loaded {
-    ScratchDir dir;
+    TempDir dir;
     ProfileFile file;
     std::string path;
     explicit Loaded(std::string_view text) : path(dir.Write("customkeys.txt", text)) { file.SetFileName(path); }
@@ -141,9 +141,9 @@ TEST(ProfileFileWrite, ReadsSeeEarlierWritesAndKeysKeepTheirOrder) {
 }
 
 TEST(ProfileFileSave, WritesOnlyWhenTheBytesChange) {
-    ScratchDir dir;
+    TempDir dir;
     ProfileFile missing;
-    missing.SetFileName(dir.Path("absent.txt"));
+    missing.SetFileName(dir.File("absent.txt"));
     missing.SetSection("S");
     missing.WriteValue("k", std::nullopt);
     EXPECT_EQ(missing.Save(), std::nullopt);
@@ -163,18 +163,18 @@ TEST(ProfileFileSave, WritesOnlyWhenTheBytesChange) {
     changed.SetSection("S");
     changed.WriteValue("k", "2");
     EXPECT_EQ(changed.Save(), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "[S]\nk=2\n");
+    EXPECT_EQ(ReadFile(path), "[S]\nk=2\n");
 }
 
 TEST(ProfileFileSave, AFileThatCouldNotBeReadIsNotOverwritten) {
-    ScratchDir dir;
-    std::filesystem::create_directory(dir.Path("customkeys.txt"));
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("customkeys.txt"));
     ProfileFile file;
-    file.SetFileName(dir.Path("customkeys.txt"));
+    file.SetFileName(dir.File("customkeys.txt"));
     file.SetSection("S");
     file.WriteValue("k", "1");
     EXPECT_EQ(file.Save(), "Is a directory");
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("customkeys.txt")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("customkeys.txt")));
 }
 
 // Inputs that must neither crash nor hang; a write then adds its lines and touches nothing else.

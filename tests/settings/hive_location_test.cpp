@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace keycard {
 namespace {

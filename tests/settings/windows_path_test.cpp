@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace keycard {
 namespace {

@@ -1,4 +1,4 @@
-// One QApplication for all tests of this program, on the screenless platform unless told otherwise.
+// One QApplication for all tests of a Qt test program, on the screenless platform unless told otherwise.
 
 #include <gtest/gtest.h>
 
