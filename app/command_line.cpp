@@ -5,7 +5,6 @@
 #include "app/key_file_path.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
-#include "keyfile/atomic_file.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/hotkey_table.h"
 
@@ -67,25 +66,38 @@ std::optional<SubcommandArgs> ParseSubcommand(const std::vector<std::string>& ar
     return parsed;
 }
 
+// A two-byte character is written whole: its second byte may be 0x5C, which is no backslash there. A lead byte
+// before a control character stands alone, so every line stays one line.
 void WriteEscaped(std::ostream& out, const std::string& value) {
-    for (char c : value) {
-        switch (c) {
-            case '\\': out << "\\\\"; break;
-            case '\t': out << "\\t"; break;
-            case '\r': out << "\\r"; break;
-            case '\n': out << "\\n"; break;
-            default: out << c;
+    for (std::size_t i = 0; i < value.size();) {
+        std::size_t length = GbkCharLength(value, i);
+        if (length == 2 && static_cast<unsigned char>(value[i + 1]) < 0x40) length = 1;
+        const char c = value[i];
+        if (length == 2) {
+            out.write(value.data() + i, 2);
+        } else if (c == '\\') {
+            out << "\\\\";
+        } else if (c == '\t') {
+            out << "\\t";
+        } else if (c == '\r') {
+            out << "\\r";
+        } else if (c == '\n') {
+            out << "\\n";
+        } else {
+            out << c;
         }
+        i += length;
     }
 }
 
 int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     if (!args.operands.empty()) return UsageError(err, "dump takes no argument '" + args.operands.front() + "'");
-    if (const auto error = ReadWholeFile(*args.file).error) {
-        err << "keycard: cannot read " << *args.file << ": " << *error << "\n";
+    std::optional<std::string> readError;
+    const HotkeyTable table = LoadHotkeyTable(*args.file, readError);
+    if (readError) {
+        err << "keycard: cannot read " << *args.file << ": " << *readError << "\n";
         return kExitFailed;
     }
-    const HotkeyTable table = LoadHotkeyTable(*args.file);
     for (std::size_t i = 0; i < table.size(); ++i) {
         out << i << '\t';
         WriteEscaped(out, table[i].sectionName);
@@ -163,7 +175,16 @@ int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream&
         err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
         return kExitUsage;
     }
-    return RunCheck(*found.file, out, err);
+    // The game's own key file may not exist yet: then the game uses its defaults, and so does the check.
+    return RunCheckOfGameKeyFile(*found.file, out, err);
+}
+
+// The exit code of a command whose output is complete; a failure to write it (a full disk, a closed pipe) fails
+// the command, so that a script does not take a cut-off listing for the whole one.
+int Finish(int exitCode, std::ostream& out, std::ostream& err) {
+    if (out.flush()) return exitCode;
+    err << "keycard: cannot write the output\n";
+    return exitCode == 0 ? kExitFailed : exitCode;
 }
 
 }  // namespace
@@ -177,19 +198,19 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostr
     }
     if (first == "--help" || first == "-h") {
         out << kUsage;
-        return {0, {}};
+        return {Finish(0, out, err), {}};
     }
     if (first == "--version") {
         out << "keycard " << KEYCARD_VERSION << "\n";
-        return {0, {}};
+        return {Finish(0, out, err), {}};
     }
     if (first == "dump" || first == "set" || first == "check") {
         std::string problem;
         const auto parsed = ParseSubcommand(args, problem);
         if (!parsed) return {UsageError(err, problem), {}};
-        if (first == "dump") return {RunDump(*parsed, out, err), {}};
+        if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}};
         if (first == "set") return {RunSet(*parsed, err), {}};
-        return {RunCheckCommand(*parsed, out, err), {}};
+        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}};
     }
     return {UsageError(err, "unknown command '" + first + "'"), {}};
 }

@@ -27,6 +27,10 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
         case K::RadioButton: {
             auto* radio = new QRadioButton(text, parent);
+            // As in Windows, Tab enters a group of radio buttons at its checked one; the arrow keys move within.
+            QObject::connect(radio, &QAbstractButton::toggled, radio,
+                             [radio](bool checked) { radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+            radio->setFocusPolicy(Qt::ClickFocus);
             radio->setChecked(spec.checked);
             return radio;
         }

@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -34,10 +35,22 @@ Answer AnswerOf(int button, Buttons buttons) {
     return Answer::Cancel;
 }
 
+// The window's language, whether or not Qt's own translation is installed.
+void NameButtons(QMessageBox& box) {
+    static const struct {
+        QMessageBox::StandardButton button;
+        const char* text;
+    } names[] = {{QMessageBox::Ok, "确定"}, {QMessageBox::Yes, "是"}, {QMessageBox::No, "否"}, {QMessageBox::Cancel, "取消"}};
+    for (const auto& name : names) {
+        if (QAbstractButton* button = box.button(name.button)) button->setText(QString::fromUtf8(name.text));
+    }
+}
+
 }  // namespace
 
 Answer QtDialogs::message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) {
     QMessageBox box(QMessageBox::Warning, caption, text, StandardButtonsOf(buttons), owner);
+    NameButtons(box);
     if (buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
     return AnswerOf(box.exec(), buttons);
 }

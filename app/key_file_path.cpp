@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool HasDriveLetter(const std::string& path) { return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':'; }
-
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
@@ -44,9 +40,9 @@ std::string ExistingSpelling(const fs::path& path) {
 }  // namespace
 
 std::string KeyFilePathFromInstallPath(const std::string& installPath) {
-    if (HasDriveLetter(installPath)) {
+    if (IsWindowsPath(installPath)) {
         std::string path = installPath;
-        if (path.back() != '\\') path += '\\';
+        if (!EndsInBackslash(path)) path += '\\';
         return path + kKeyFileName;
     }
     // The registry gives its text in the game's code page; Unix names the file in UTF-8.
@@ -56,13 +52,14 @@ std::string KeyFilePathFromInstallPath(const std::string& installPath) {
 }
 
 std::string KeyFilePathFromChosenFile(const std::string& chosenPath) {
-    const std::size_t separator = chosenPath.find_last_of("\\/");
+    // A backslash separates only in Windows text; in a Unix name it is an ordinary character.
+    const std::size_t separator = IsWindowsPath(chosenPath) ? FindLastSeparator(chosenPath) : chosenPath.rfind('/');
     if (separator == std::string::npos) return chosenPath;
     return chosenPath.substr(0, separator + 1) + kKeyFileName;
 }
 
 std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const std::optional<std::string>& prefixDir) {
-    if (HasDriveLetter(keyFilePath)) {
+    if (IsWindowsPath(keyFilePath)) {
         if (!prefixDir) return std::nullopt;
         return MapWindowsPath(*prefixDir, keyFilePath);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Where customkeys.txt is: the path text the start-up derives, and the file that text names here.
-// A path with a drive letter is Windows text (GBK) as the game's registry holds it; any other path
-// is a Unix path (UTF-8).
+// A path with a drive letter or a backslash is Windows text (GBK) as the game's registry holds it
+// (IsWindowsPath); any other path is a Unix path (UTF-8).
 
 #include <optional>
 #include <string>
@@ -14,13 +14,13 @@ inline constexpr char kKeyFileName[] = "customkeys.txt";
 // a Unix path a slash unless it ends in one; then the file name.
 std::string KeyFilePathFromInstallPath(const std::string& installPath);
 
-// The key file beside a file the user picked: everything after the last "\" or "/" becomes the file name.
-// A bare name without either stays as it is.
+// The key file beside a file the user picked: everything after the last separator ("\" or "/" in Windows
+// text, "/" in a Unix path) becomes the file name. A bare name without one stays as it is.
 std::string KeyFilePathFromChosenFile(const std::string& chosenPath);
 
 // The file the path names on this machine: a Windows path through the Wine prefix's drives, a Unix path
 // as it is, its file name matched ignoring ASCII case when no file has it exactly, as Windows would.
-// nullopt for a Windows path with no prefix or whose drive or directories don't exist.
+// nullopt for a Windows path with no prefix, without a drive letter, or whose drive or directories don't exist.
 std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const std::optional<std::string>& prefixDir);
 
 struct KeyFileFromSettings {

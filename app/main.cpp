@@ -1,6 +1,8 @@
 // Program entry: the command line's subcommands, else the editor's window.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
 
     keycard::QtDialogs dialogs;
     Application app(argc, argv, dialogs);
+    // Qt's own dialogs (the file and colour pickers) speak the window's language where Qt's translation is installed.
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qtTranslation);
+    }
     try {
         const std::optional<std::string> registryOption =
             commandLine.registryPath.empty() ? std::nullopt : std::optional<std::string>(commandLine.registryPath);

@@ -270,6 +270,8 @@ void TForm1::chkAutoTipClick() {
 void TForm1::radTypeClick(int tag) {
     if (tag == SortMode) return;
     SortMode = tag;
+    // The column stays on screen after the rebuild, so what it shows must have reached the table.
+    CommitCommand();
     BuildUnitTree(SortMode);
 }
 

@@ -1,7 +1,10 @@
 #include "check/check_command.h"
 
+#include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 #include "catalog/unit_catalog.h"
 #include "check/conflicts.h"
@@ -31,11 +34,13 @@ std::string KeyName(char key) {
     return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
-}  // namespace
-
-int RunCheck(const std::string& keyFilePath, std::ostream& out, std::ostream& err) {
-    // A missing file means the defaults; one that exists but cannot be read must not pass for them.
-    if (const auto error = ReadWholeFile(keyFilePath).error) {
+// A file that exists but cannot be read never passes for the defaults; a missing one does only when
+// missingMeansDefaults, for a path the user typed is more likely mistyped than meant to be empty.
+int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostream& out, std::ostream& err) {
+    const FileContents file = ReadWholeFile(keyFilePath);
+    std::optional<std::string> error = file.error;
+    if (!file.exists && !missingMeansDefaults) error = std::generic_category().message(ENOENT);
+    if (error) {
         err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
         return kExitUnreadable;
     }
@@ -62,6 +67,16 @@ int RunCheck(const std::string& keyFilePath, std::ostream& out, std::ostream& er
     }
     out << "共 " << clashes << " 处热键冲突，涉及 " << cards << " 张命令卡\n";
     return 1;
+}
+
+}  // namespace
+
+int RunCheck(const std::string& keyFilePath, std::ostream& out, std::ostream& err) {
+    return Check(keyFilePath, false, out, err);
+}
+
+int RunCheckOfGameKeyFile(const std::string& keyFilePath, std::ostream& out, std::ostream& err) {
+    return Check(keyFilePath, true, out, err);
 }
 
 }  // namespace keycard

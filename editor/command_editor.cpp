@@ -11,15 +11,15 @@ namespace keycard {
 
 namespace {
 
-// The list each hot-key edit feeds and where its character stands in that list ("A,B,C").
+// The list each hot-key edit feeds and which of its pieces ("A,B,C") holds the edit's key.
 struct KeyListSlot {
     Field list;
-    std::size_t charIndex;
+    std::size_t piece;
 };
 constexpr std::array<KeyListSlot, kHotKeyFieldCount> kKeyListSlots{{
     {Field::Hotkey, 0},
+    {Field::Hotkey, 1},
     {Field::Hotkey, 2},
-    {Field::Hotkey, 4},
     {Field::UnHotkey, 0},
     {Field::ResearchHotkey, 0},
 }};
@@ -50,10 +50,6 @@ const std::array<ValueSources, kFieldCount> kValueSources{{
     {Field::ReviveTip, {}, {TipField::etReviveTip}},
     {Field::AwakenTip, {}, {TipField::etAwakenTip}},
 }};
-
-char StoredChar(const std::string& list, std::size_t index) {
-    return index < list.size() ? KeyToChar(static_cast<unsigned char>(list[index])) : '\0';
-}
 
 }  // namespace
 
@@ -140,9 +136,13 @@ void CommandEditor::RebuildTips(HotKeyField field, const CommandRecord& defaults
 
 bool CommandEditor::LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored,
                                      const CommandRecord& defaults) {
-    if (!autoTip) return false;
     HotKeyState& state = hotKeys_[Index(field)];
     const char c = KeyToChar(state.key);
+    if (!autoTip) {
+        // The tips shown are the user's for this key: turning automatic tips on later must not replace them.
+        state.tipsMadeFor = c;
+        return false;
+    }
     // Tips are rebuilt only for a new key, so tips the user or the key file made for the
     // current key survive entering and leaving the edit.
     if (c != state.tipsMadeFor) {
@@ -150,7 +150,7 @@ bool CommandEditor::LeaveHotKeyField(HotKeyField field, bool autoTip, const Comm
         state.tipsMadeFor = c;
     }
     const KeyListSlot slot = kKeyListSlots[Index(field)];
-    return StoredChar(stored.value(slot.list), slot.charIndex) != c;
+    return KeyToChar(KeyOfPiece(SplitList(stored.value(slot.list)).pieces[slot.piece])) != c;
 }
 
 bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip) {
@@ -190,6 +190,10 @@ bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults,
         changed = true;
     }
     if (changed) record.modified = true;
+    // The record now holds what the edits show (as far as the column can show it), so the
+    // next commit stores any edit away from this state, also one back to an earlier value.
+    for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) filledKeys_[i] = hotKeys_[i].key;
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) filledTips_[i] = readTip(static_cast<TipField>(i));
     return changed || enableSave;
 }
 

@@ -49,12 +49,14 @@ public:
 
     // Leaving hot-key edit `field` with automatic tips on: when its key differs from the key the
     // tips it drives were last made for, rebuilds those tips from the defaults' tips. Returns
-    // whether btSave is to be enabled: the key differs from the stored one.
+    // whether btSave is to be enabled: the key differs from the stored list's piece of this edit.
+    // With automatic tips off the tips stay and count as made for the key; returns false.
     bool LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored, const CommandRecord& defaults);
 
     // Writes the column into the record it shows: runs the leave step of every visible hot-key
     // edit, then copies each of the eight values that differs (a-z case ignored), cut to its
-    // field's capacity, and marks the record modified. Returns whether btSave is to be enabled.
+    // field's capacity, and marks the record modified; a value whose edits hold what they were
+    // last filled with or committed is left as stored. Returns whether btSave is to be enabled.
     // Call only while a command is shown.
     bool Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip);
 
@@ -93,8 +95,9 @@ private:
     ColumnLayout layout_;
     std::array<HotKeyState, kHotKeyFieldCount> hotKeys_{};
     std::array<TipFieldState, kTipFieldCount> tips_{};
-    // What Show or ResetToDefaults put into the edits: a value whose edits still hold it is left as stored,
-    // so what the column cannot show (a fourth level, an empty middle level, a key of several letters) survives.
+    // What the record holds as far as the edits show it: what Show or ResetToDefaults put into them,
+    // renewed by every Commit. A value whose edits still hold it is left as stored, so what the column
+    // cannot show (a fourth level, an empty middle level, a key of several letters) survives.
     std::array<int, kHotKeyFieldCount> filledKeys_{};
     std::array<std::string, kTipFieldCount> filledTips_{};
 };

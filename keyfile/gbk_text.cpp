@@ -4,7 +4,7 @@ namespace keycard {
 
 namespace {
 
-bool IsLeadByte(unsigned char c) { return c >= 0x80; }
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Byte-level text rules for GBK values: a byte of 0x80 or above starts a two-byte character,
+// Byte-level text rules for GBK values: a byte from 0x81 to 0xFE starts a two-byte character,
 // whose second byte may look like an ASCII letter and must never be treated as one.
 
 #include <cstddef>

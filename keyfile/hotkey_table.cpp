@@ -6,10 +6,27 @@
 
 namespace keycard {
 
+namespace {
+
+// A value as the load takes it from the file, or the default when the key is missing.
+std::string LoadedValue(const ProfileFile& file, const FieldInfo& info, const std::string& defaultValue) {
+    std::string value = file.ReadValue(info.keyRead, defaultValue, info.capacity);
+    if (info.upperCased) return UpperCaseAscii(value);
+    return value;
+}
+
+}  // namespace
+
 HotkeyTable LoadHotkeyTable(const std::string& keyFilePath) {
+    std::optional<std::string> readError;
+    return LoadHotkeyTable(keyFilePath, readError);
+}
+
+HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::string>& readError) {
     const std::vector<CommandRecord>& catalog = CommandCatalog();
     ProfileFile file;
     file.SetFileName(keyFilePath);
+    readError = file.ReadError();
     HotkeyTable table;
     table.reserve(catalog.size());
     for (const CommandRecord& defaults : catalog) {
@@ -22,8 +39,7 @@ HotkeyTable LoadHotkeyTable(const std::string& keyFilePath) {
         record.sectionName = defaults.sectionName;
         file.SetSection(defaults.sectionName);
         for (const FieldInfo& info : kFields) {
-            std::string value = file.ReadValue(info.keyRead, defaults.value(info.field), info.capacity);
-            record.value(info.field) = info.upperCased ? UpperCaseAscii(value) : std::move(value);
+            record.value(info.field) = LoadedValue(file, info, defaults.value(info.field));
         }
     }
     return table;
@@ -39,11 +55,14 @@ std::optional<std::string> SaveHotkeyTable(const HotkeyTable& table, const std::
         file.SetSection(catalog[i].sectionName);
         for (const FieldInfo& info : kFields) {
             const std::string& value = record.value(info.field);
-            if (EqualIgnoringAsciiCase(value, catalog[i].value(info.field))) {
+            const std::string& defaultValue = catalog[i].value(info.field);
+            if (EqualIgnoringAsciiCase(value, defaultValue)) {
                 file.WriteValue(info.keyWritten, std::nullopt);
-            } else {
+            } else if (LoadedValue(file, info, defaultValue) != value) {
                 file.WriteValue(info.keyWritten, CutToCapacity(value, info.capacity));
             }
+            // Otherwise the key's line already loads as this value (a missing key, loading as the default, never
+            // does here): rewriting it would cut an over-long value and re-spell the line.
         }
     }
     return file.Save();

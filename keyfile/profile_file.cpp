@@ -14,6 +14,11 @@ constexpr std::string_view kCrLf = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A value enclosed whole in a matching pair of double or single quotes.
+bool IsQuotedWhole(std::string_view value) {
+    return value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -33,12 +38,12 @@ std::string_view EndingAt(std::string_view text, std::size_t pos) {
     return text[pos] == '\r' ? std::string_view("\r") : std::string_view("\n");
 }
 
-// "[name]": the name runs to the last "]" of the line.
+// "[name]": the name runs to the last "]" of the line; a line with no "]" is no header.
 std::optional<std::string_view> SectionName(std::string_view line) {
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() != '[') return std::nullopt;
     const std::size_t close = text.rfind(']');
-    if (close == 0) return std::nullopt;
+    if (close == std::string_view::npos) return std::nullopt;
     return Trim(text.substr(1, close - 1));
 }
 
@@ -54,10 +59,19 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     std::string_view value = Trim(text.substr(equals + 1));
-    if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
-        value = value.substr(1, value.size() - 2);
-    }
+    if (IsQuotedWhole(value)) value = value.substr(1, value.size() - 2);
     return KeyLine{Trim(text.substr(0, equals)), value};
+}
+
+// The value as it has to stand on its line for ParseKeyLine to give it back: one the reader would trim or
+// unquote is wrapped in double quotes, which the reader takes off again.
+std::string LineValue(std::string_view value) {
+    const bool padded = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    if (!padded && !IsQuotedWhole(value)) return std::string(value);
+    std::string quoted;
+    quoted.reserve(value.size() + 2);
+    quoted.append(1, '"').append(value).append(1, '"');
+    return quoted;
 }
 
 std::string_view ValueOf(std::string_view line) {
@@ -190,7 +204,7 @@ void ProfileFile::WriteValue(std::string_view key, std::optional<std::string_vie
         state.text.reset();
         return;
     }
-    state.text = std::string(key) + "=" + std::string(line);
+    state.text = std::string(key) + "=" + LineValue(line);
 }
 
 std::string ProfileFile::Contents() const {

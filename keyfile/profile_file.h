@@ -23,7 +23,8 @@ public:
     std::string ReadValue(std::string_view key, std::string_view defaultText, std::size_t capacity) const;
     // Sets the key (in place on its line, or as a new line of the section, or in a new section at the end of the
     // file), or removes it and any repeated line of it when value is nullopt. A value ends at its first line
-    // break, since it has to stay on its key's line.
+    // break, since it has to stay on its key's line; one with blanks at either end or quoted whole is written in
+    // double quotes, so that it reads back as it was given.
     void WriteValue(std::string_view key, std::optional<std::string_view> value);
 
     // The file as the writes so far have made it.
@@ -31,6 +32,8 @@ public:
     // Writes Contents() when it differs from the file as read. Returns the reason when that is refused (the file
     // existed but could not be read) or fails (the file is then untouched), nullopt otherwise.
     std::optional<std::string> Save() const;
+    // Why the file, which exists, could not be read (it then reads as empty); nullopt when it was read or is missing.
+    const std::optional<std::string>& ReadError() const { return readError_; }
 
 private:
     struct LineSpan {

@@ -33,6 +33,7 @@ struct LogicalLine {
     std::size_t contentEnd = 0;       // end of the content, before "\r\n" or "\n"
     std::size_t next = 0;             // start of the following line
     std::string joined;               // the content with the continuation backslashes removed
+    bool unfinished = false;          // ends in a continuation backslash with no line to continue on
 };
 
 LogicalLine ReadLogicalLine(std::string_view text, std::size_t pos) {
@@ -52,6 +53,7 @@ LogicalLine ReadLogicalLine(std::string_view text, std::size_t pos) {
             pos = next;
             continue;
         }
+        line.unfinished = !content.empty() && content.back() == '\\';
         line.joined += content;
         line.contentEnd = pos + content.size();
         line.next = next;
@@ -101,12 +103,14 @@ void HiveFile::Index() {
                 block.path = NormalizeKeyPath(path->text);
             }
             block.contentEnd = line.next;
+            block.endsUnfinished = line.unfinished;
             blocks_.push_back(std::move(block));
             continue;
         }
         if (blocks_.empty()) continue;  // lines of the file's header
         KeyBlock& block = blocks_.back();
         block.contentEnd = line.next;
+        block.endsUnfinished = line.unfinished;
 
         ValueLine value;
         std::size_t afterName = 0;
@@ -147,7 +151,7 @@ std::optional<RegistryData> HiveFile::FindValue(std::u16string_view keyPath, std
     return std::nullopt;
 }
 
-void HiveFile::SetDword(std::u16string_view keyPath, std::u16string_view name, std::uint32_t value,
+bool HiveFile::SetDword(std::u16string_view keyPath, std::u16string_view name, std::uint32_t value,
                         std::int64_t now) {
     const std::string data = EncodeDword(value);
     const std::string valueLine =
@@ -160,7 +164,7 @@ void HiveFile::SetDword(std::u16string_view keyPath, std::u16string_view name, s
             if (SameRegistryName(existing.name, name)) {
                 text_.replace(existing.dataBegin, existing.dataEnd - existing.dataBegin, data);
                 Index();
-                return;
+                return true;
             }
         }
         for (const ValueLine& existing : block->values) {
@@ -169,6 +173,8 @@ void HiveFile::SetDword(std::u16string_view keyPath, std::u16string_view name, s
                 break;
             }
         }
+        // A line appended after an unfinished continuation would be read as part of that line's value.
+        if (insertAt == block->contentEnd && block->endsUnfinished) return false;
         const bool needsLineBreak = insertAt > 0 && text_[insertAt - 1] != '\n';
         text_.insert(insertAt, (needsLineBreak ? "\n" : "") + valueLine);
     } else {
@@ -177,6 +183,7 @@ void HiveFile::SetDword(std::u16string_view keyPath, std::u16string_view name, s
                  valueLine;
     }
     Index();
+    return true;
 }
 
 }  // namespace keycard

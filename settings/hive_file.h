@@ -22,8 +22,9 @@ public:
     std::optional<RegistryData> FindValue(std::u16string_view keyPath, std::u16string_view name) const;
 
     // Sets name in keyPath to a dword: the value's line is rewritten in place, a new value is inserted
-    // in name order, a new key gets a block at the end. now is the block's time stamp.
-    void SetDword(std::u16string_view keyPath, std::u16string_view name, std::uint32_t value, std::int64_t now);
+    // in name order, a new key gets a block at the end. now is the block's time stamp. False, with the text
+    // unchanged, when the new line would have to follow a line left continued at the end of the file.
+    bool SetDword(std::u16string_view keyPath, std::u16string_view name, std::uint32_t value, std::int64_t now);
 
     const std::string& Text() const { return text_; }
 
@@ -38,6 +39,7 @@ private:
     struct KeyBlock {
         std::optional<std::u16string> path;  // none when the header line can't be read
         std::size_t contentEnd = 0;          // just after the block's last non-blank line
+        bool endsUnfinished = false;         // that line ends in a continuation backslash with nothing after it
         std::vector<ValueLine> values;
     };
 

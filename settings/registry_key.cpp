@@ -68,7 +68,7 @@ bool RegistryKey::WriteIntegerValue(std::string_view name, std::int32_t value) {
     if (!openKey_) return false;
     std::optional<HiveFile> hive = LoadHive(hivePath_);
     if (!hive) return false;
-    hive->SetDword(*openKey_, AnsiToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr));
+    if (!hive->SetDword(*openKey_, AnsiToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr))) return false;
 
     // Our own hive lives in a configuration directory that may not exist before the first write.
     std::error_code ignored;

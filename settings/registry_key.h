@@ -33,7 +33,8 @@ public:
     // whatever type it is stored with; otherwise defaultValue.
     std::int32_t ReadIntegerValue(std::string_view name, std::int32_t defaultValue) const;
 
-    // Stores value as a dword. False, with nothing written, when no key is open or the hive can't be written.
+    // Stores value as a dword. False, with nothing written, when no key is open, the hive can't be written or
+    // its text can't take the value where it belongs.
     bool WriteIntegerValue(std::string_view name, std::int32_t value);
 
 private:

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "keyfile/gbk_text.h"
 #include "settings/code_page.h"
 
 namespace keycard {
@@ -24,13 +25,21 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 bool HasDriveLetter(std::string_view path) { return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':'; }
 
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Position of the first character at or after pos that is a separator, or of the text's end; pos must
+// start a character.
+std::size_t FindSeparator(std::string_view gbkPath, std::size_t pos) {
+    while (pos < gbkPath.size() && !IsSeparator(gbkPath[pos])) pos += GbkCharLength(gbkPath, pos);
+    return pos;
+}
+
 // The components after the drive, with "." dropped and ".." taking back the one before.
 std::vector<std::string_view> SplitComponents(std::string_view path) {
     std::vector<std::string_view> components;
     std::size_t pos = 0;
     while (pos <= path.size()) {
-        std::size_t end = path.find_first_of("\\/", pos);
-        if (end == std::string_view::npos) end = path.size();
+        const std::size_t end = FindSeparator(path, pos);
         const std::string_view component = path.substr(pos, end - pos);
         if (component == "..") {
             if (!components.empty()) components.pop_back();
@@ -57,8 +66,31 @@ std::optional<std::string> FindEntry(const fs::path& dir, const std::string& nam
 
 }  // namespace
 
+bool IsWindowsPath(std::string_view path) {
+    if (HasDriveLetter(path)) return true;
+    if (path.empty() || path.front() == '/') return false;
+    for (std::size_t pos = 0; pos < path.size(); pos += GbkCharLength(path, pos)) {
+        if (path[pos] == '\\') return true;
+    }
+    return false;
+}
+
+bool EndsInBackslash(std::string_view gbkPath) {
+    const std::size_t last = FindLastSeparator(gbkPath);
+    return last != std::string_view::npos && last + 1 == gbkPath.size() && gbkPath[last] == '\\';
+}
+
+std::size_t FindLastSeparator(std::string_view gbkPath) {
+    std::size_t last = std::string_view::npos;
+    for (std::size_t pos = FindSeparator(gbkPath, 0); pos < gbkPath.size(); pos = FindSeparator(gbkPath, pos + 1)) {
+        last = pos;
+    }
+    return last;
+}
+
 std::optional<std::string> MapWindowsPath(const std::string& prefixDir, std::string_view windowsPath) {
-    if (!HasDriveLetter(windowsPath)) return std::string(windowsPath);
+    if (!IsWindowsPath(windowsPath)) return std::string(windowsPath);
+    if (!HasDriveLetter(windowsPath)) return std::nullopt;
     const std::string drive{LowerAscii(windowsPath[0]), ':'};
     fs::path current = fs::path(prefixDir) / "dosdevices" / drive;
     std::error_code error;

@@ -38,6 +38,7 @@ namespace {
 constexpr int kIconSize = 64;
 constexpr int kCardWidth = 353;
 constexpr int kCardHeight = 277;
+constexpr int kCardShownWidth = 343;  // the window shows no more of the picture; past it lies bare slate
 constexpr int kBannerWidth = 209;
 constexpr int kBannerHeight = 49;
 constexpr int kJpegQuality = 90;
@@ -457,7 +458,9 @@ QImage DrawCommandPicture(int commandNumber, const CommandRecord& record) {
 
 // ---- card background -------------------------------------------------------------------------
 
-QRect SlotRect(int slot) { return QRect((slot % 4) * 88 + 14, (slot / 4) * 92 + 16, kIconSize, kIconSize); }
+// The card panel places the icons at 14 + 88 * column, 16 + 92 * row; the picture starts one pixel into
+// the panel.
+QRect SlotRect(int slot) { return QRect((slot % 4) * 88 + 13, (slot / 4) * 92 + 15, kIconSize, kIconSize); }
 
 QImage DrawCardBackground() {
     QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
@@ -475,27 +478,28 @@ QImage DrawCardBackground() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
 
-    // Raised outer border.
+    // Raised outer border around the part the window shows.
     const QColor rim(0x6c, 0x72, 0x80);
     p.setPen(QColor(0, 0, 0));
-    p.drawRect(0, 0, kCardWidth - 1, kCardHeight - 1);
+    p.drawRect(0, 0, kCardShownWidth - 1, kCardHeight - 1);
     p.setPen(rim);
-    p.drawLine(1, 1, kCardWidth - 2, 1);
+    p.drawLine(1, 1, kCardShownWidth - 2, 1);
     p.drawLine(1, 1, 1, kCardHeight - 2);
     p.setPen(QColor(0x0a, 0x0b, 0x0e));
-    p.drawLine(2, kCardHeight - 2, kCardWidth - 2, kCardHeight - 2);
-    p.drawLine(kCardWidth - 2, 2, kCardWidth - 2, kCardHeight - 2);
+    p.drawLine(2, kCardHeight - 2, kCardShownWidth - 2, kCardHeight - 2);
+    p.drawLine(kCardShownWidth - 2, 2, kCardShownWidth - 2, kCardHeight - 2);
 
     for (int slot = 0; slot < 12; ++slot) {
         const QRect icon = SlotRect(slot);
-        // A recess: the sunken well, then a bevel lit from the top left that falls into it.
-        const QRect well = icon.adjusted(-4, -4, 4, 4);
+        // A recess lit from the top left: its walls in shadow above and left of the icon, its lit edge one
+        // pixel below and right of it, so that the last column still ends inside the border.
+        const QRect well = icon.adjusted(-4, -4, 0, 0);
         QLinearGradient floor(well.topLeft(), well.bottomLeft());
         floor.setColorAt(0, QColor(0x06, 0x07, 0x09));
         floor.setColorAt(1, QColor(0x12, 0x14, 0x19));
         p.fillRect(well, floor);
         for (int i = 0; i < 3; ++i) {
-            const QRect r = well.adjusted(i, i, -i, -i);
+            const QRect r = well.adjusted(i, i, 0, 0);
             const int t = 10 + i * 4;
             p.setPen(QColor(t / 2, t / 2, t / 2 + 2));  // shadow cast on the top and left edges
             p.drawLine(r.topLeft(), r.topRight());
@@ -508,16 +512,16 @@ QImage DrawCardBackground() {
         p.setPen(QColor(0x5c, 0x62, 0x70));
         p.drawLine(lip.bottomLeft() + QPoint(1, 0), lip.bottomRight());
         p.drawLine(lip.topRight() + QPoint(0, 1), lip.bottomRight());
-        // A thin steel ring just inside, where the icon's frame will sit.
+        // A thin steel ring just outside the icon's top and left edges.
         p.setPen(QColor(0x2a, 0x2e, 0x36));
         p.drawRect(icon.adjusted(-1, -1, 0, 0));
     }
 
-    // Rivets where the gaps between the slots cross.
+    // Rivets in the middle of the gaps between the slots.
     p.setRenderHint(QPainter::Antialiasing);
     for (int column = 1; column < 4; ++column) {
         for (int row = 1; row < 3; ++row) {
-            const QPointF at(column * 88 + 2.0, row * 92 + 2.0);
+            const QPointF at(column * 88 - 1.5, row * 92 - 1.5);
             QRadialGradient head(at - QPointF(1.0, 1.0), 3.5);
             head.setColorAt(0, QColor(0xa0, 0xa6, 0xb2));
             head.setColorAt(1, QColor(0x2a, 0x2e, 0x36));

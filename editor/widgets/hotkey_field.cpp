@@ -1,6 +1,7 @@
 #include "editor/widgets/hotkey_field.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace keycard {
@@ -26,7 +27,9 @@ int CapturedKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 HotkeyField::HotkeyField(QWidget* parent) : QLineEdit(parent) {
-    // Typed text never reaches the field: no input method, no paste, no drop.
+    // Text never reaches the field but through its key: read-only refuses a middle-click paste and a drop,
+    // and keyPressEvent still takes the keys.
+    setReadOnly(true);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
@@ -59,6 +62,9 @@ void HotkeyField::keyPressEvent(QKeyEvent* e) {
     setKey(vk);
     e->accept();
 }
+
+// A read-only line edit still takes committed input-method text.
+void HotkeyField::inputMethodEvent(QInputMethodEvent* e) { e->ignore(); }
 
 void HotkeyField::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);

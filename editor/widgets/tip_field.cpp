@@ -92,22 +92,7 @@ TipEdit::TipEdit(QWidget* parent) : QTextEdit(parent) {
     });
 }
 
-void TipEdit::setCodedText(const std::string& gbkCoded) {
-    Show(RenderTip(gbkCoded));
-    given_ = gbkCoded;
-}
-
 void TipEdit::setContent(const TipContent& content) {
-    Show(content);
-    given_ = ReadTip(shown_);
-}
-
-std::string TipEdit::codedText() const {
-    const TipContent current = content();
-    return current == shown_ ? given_ : ReadTip(current);
-}
-
-void TipEdit::Show(const TipContent& content) {
     showing_ = true;
     document()->setUndoRedoEnabled(false);
     clear();
@@ -138,7 +123,6 @@ void TipEdit::Show(const TipContent& content) {
     QTextCursor start(document());
     setTextCursor(start);
     setCurrentCharFormat(QTextCharFormat());
-    shown_ = this->content();
     showing_ = false;
 }
 

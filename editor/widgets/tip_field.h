@@ -1,9 +1,8 @@
 #pragma once
-// A tip field: a one-line rich-text edit, white on black, showing a coded tip as its plain text in
-// its colours and reading the content back as coded GBK text.
+// A tip field: a one-line rich-text edit, white on black, showing a tip's plain GBK text in its
+// colours and giving back what it shows in the same form, bytes that are no GBK character included.
 
 #include <QTextEdit>
-#include <string>
 
 #include "editor/tip_codes.h"
 
@@ -18,16 +17,11 @@ public:
     // Read-only until told otherwise.
     explicit TipEdit(QWidget* parent = nullptr);
 
-    // Shows the coded tip's plain text with its colours, the caret at the start and white for
-    // newly typed text; clears the undo history.
-    void setCodedText(const std::string& gbkCoded);
-    // While the content is what the last setCodedText showed: exactly that text, byte for byte, so
-    // that codes the field can't show (an unclosed run, a stray bar) survive. Otherwise the content
-    // re-coded; a character GBK lacks becomes "?".
-    std::string codedText() const;
-
-    // The same in the form of the editor core: plain GBK text with one colour per byte.
+    // Shows the plain GBK text with its colours, the caret at the start and white for newly typed
+    // text; clears the undo history.
     void setContent(const TipContent& content);
+    // What the field shows: exactly the content last set until the user edits it; a typed
+    // character GBK lacks becomes "?".
     TipContent content() const;
 
     // Gives the selected text the colour (white makes it plain), also while read-only; without a
@@ -44,13 +38,10 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void Show(const TipContent& content);
     // What of the typed or pasted text the field takes: no separator or code characters, nothing
     // GBK can't hold, no line breaks, and no more than the length limit leaves room for.
     QString Admitted(const QString& typed) const;
 
-    std::string given_;
-    TipContent shown_;
     bool showing_ = false;
 };
 

@@ -38,6 +38,9 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    // Dotted lines joining every item to its parent and siblings, and a plus or minus box on items with
+    // children, as classic Windows trees show them; the style's own branches have no lines.
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
     ChangeGuard guard_;

@@ -212,6 +212,16 @@ TEST_F(CardEditorTest, ALeftHotKeyRemakesItsTipsAndTheNextIconCommitsIt) {
     EXPECT_EQ(SplitList(record.value(Field::Tip)).pieces[0], "Blizzard - [|cffffcc00Level 1|r] -- (|cffffcc00X|r)");
 }
 
+TEST_F(CardEditorTest, SwitchingTheTreeOrderKeepsAKeyStillOnlyInTheColumn) {
+    Open();
+    ASSERT_TRUE(Select(kArchmage));
+    ClickCommand("AHbz");
+    PressKey("etHotKey", Qt::Key_X);
+    Find<QRadioButton>("radAlpha")->click();
+    EXPECT_EQ(Record("AHbz").value(Field::Hotkey), "X");
+    EXPECT_TRUE(SaveEnabled());
+}
+
 TEST_F(CardEditorTest, DoubleClickingALinkedIconEntersItsCardThroughTheTree) {
     const struct {
         int sortMode;
@@ -343,7 +353,7 @@ TEST_F(CardEditorTest, ThePickedColourGoesToTheSelectionOfTheFirstTipButNotTheLe
         all.select(QTextCursor::Document);
         tip->setTextCursor(all);
     }
-    const std::string level2 = Find<TipEdit>("etTip1")->codedText();
+    const std::string level2 = ReadTip(Find<TipEdit>("etTip1")->content());
 
     dialogs.expectColor(std::nullopt);
     Click(Find("labColor"));
@@ -352,7 +362,7 @@ TEST_F(CardEditorTest, ThePickedColourGoesToTheSelectionOfTheFirstTipButNotTheLe
     dialogs.expectColor(QColor(255, 0, 0));
     Click(Find("shapeColor"));
     EXPECT_EQ(Find<ColorSwatch>("shapeColor")->color(), QColor(255, 0, 0));
-    EXPECT_EQ(Find<TipEdit>("etTip1")->codedText(), level2);
+    EXPECT_EQ(ReadTip(Find<TipEdit>("etTip1")->content()), level2);
 
     ClickCommand("AHwe");
     EXPECT_EQ(Record("AHbz").value(Field::Tip), "|cffff0000Blizzard - [Level 1]|r," + level2 +
@@ -387,7 +397,7 @@ TEST(CardEditorWithoutTableTest, HandlersTouchNothingWhenTheStartUpEndedEarly) {
     TempDir dir;
     WriteFile(dir.File("user.reg"), HiveText("", ""));
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("程序未搜索到冰封王座目录，请手工指定"), Answer::Ok);
+    dialogs.expectMessage(QStringLiteral("程序未搜索到冰封王座目录，请手工指定"), Buttons::Ok, Answer::Ok);
     dialogs.expectOpenKeyFile(QString());
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
     ASSERT_FALSE(form.hotkeyTable().has_value());

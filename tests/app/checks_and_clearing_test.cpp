@@ -57,8 +57,8 @@ struct Window {
 TEST(ConflictCheckTest, TheManualCheckReportsEveryClashOfTheShownCardThenNothingMore) {
     Window window;
     window.showGoldMine();
-    window.dialogs.expectMessage(kUnloadAllAgainstLoad, Answer::Ok);
-    window.dialogs.expectMessage(kUnloadAgainstLoad, Answer::Ok);
+    window.dialogs.expectMessage(kUnloadAllAgainstLoad, Buttons::Ok, Answer::Ok);
+    window.dialogs.expectMessage(kUnloadAgainstLoad, Buttons::Ok, Answer::Ok);
     window.form->btCheckClick();
     EXPECT_EQ(window.dialogs.captions(), QStringList({"冲突检验", "冲突检验"}));
 }
@@ -68,7 +68,7 @@ TEST(ConflictCheckTest, ACleanCardPassesAndNoCardAsksNothing) {
     window.form->btCheckClick();  // no card shown yet
 
     ASSERT_TRUE(window.tree()->selectNode(kTownHall));
-    window.dialogs.expectMessage(QStringLiteral("检测通过"), Answer::Ok);
+    window.dialogs.expectMessage(QStringLiteral("检测通过"), Buttons::Ok, Answer::Ok);
     window.form->btCheckClick();
     EXPECT_EQ(window.dialogs.captions(), QStringList({"冲突检验"}));
 }
@@ -79,13 +79,14 @@ TEST(ConflictCheckTest, TheAutomaticCheckAsksBeforeLeavingAndNoKeepsTheCard) {
     window.chkAuto()->setChecked(true);
     EXPECT_FALSE(window.button("btCheck")->isEnabled());
 
-    window.dialogs.expectMessage(kUnloadAllAgainstLoad + QStringLiteral("，会导致某些热键无效。"), Answer::No, true);
+    window.dialogs.expectMessage(kUnloadAllAgainstLoad + QStringLiteral("，会导致某些热键无效。"), Buttons::YesNo,
+                                 Answer::No, true);
     EXPECT_FALSE(window.tree()->selectNode(kTownHall));
     EXPECT_EQ(window.currentNode(), kEntangledGoldMine);
     window.dialogs.verifyAllUsed();
 
-    window.dialogs.expectMessage(kUnloadAllAgainstLoad, Answer::Yes, true);
-    window.dialogs.expectMessage(kUnloadAgainstLoad, Answer::Yes, true);
+    window.dialogs.expectMessage(kUnloadAllAgainstLoad, Buttons::YesNo, Answer::Yes, true);
+    window.dialogs.expectMessage(kUnloadAgainstLoad, Buttons::YesNo, Answer::Yes, true);
     EXPECT_TRUE(window.tree()->selectNode(kTownHall));
     EXPECT_EQ(window.currentNode(), kTownHall);
     EXPECT_EQ(window.dialogs.captions(), QStringList({"确认修改", "确认修改", "确认修改"}));
@@ -108,7 +109,7 @@ TEST(DeleteAllTest, NoChangesNothing) {
     ASSERT_TRUE(window.tree()->selectNode(kTownHall));
     window.button("btSave")->setEnabled(true);
 
-    window.dialogs.expectMessage(kDeleteQuestion, Answer::No);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::No);
     window.form->btDeleteAllClick();
     EXPECT_EQ(ReadFile(window.keyFilePath()), kCustomFile);
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "Q");
@@ -121,7 +122,7 @@ TEST(DeleteAllTest, YesDeletesTheWholeFileAndRebuildsTableAndTree) {
     ASSERT_TRUE(window.tree()->selectNode(kTownHall));
     window.button("btSave")->setEnabled(true);
 
-    window.dialogs.expectMessage(kDeleteQuestion, Answer::Yes);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
     window.form->btDeleteAllClick();
     EXPECT_FALSE(std::filesystem::exists(window.keyFilePath()));
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "M");
@@ -131,7 +132,7 @@ TEST(DeleteAllTest, YesDeletesTheWholeFileAndRebuildsTableAndTree) {
 
 TEST(DeleteAllTest, WithNoFileThereIsNothingToDeleteAndNoComplaint) {
     Window window;
-    window.dialogs.expectMessage(kDeleteQuestion, Answer::Yes);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
     window.form->btDeleteAllClick();
     EXPECT_FALSE(std::filesystem::exists(window.keyFilePath()));
     EXPECT_EQ(window.tree()->topLevelItemCount(), 5);
@@ -141,9 +142,9 @@ TEST(DeleteAllTest, AFileThatCannotBeDeletedIsReportedAndStillShown) {
     Window window(kCustomFile);
     std::filesystem::permissions(window.keyFilePath(), std::filesystem::perms::owner_read);
 
-    window.dialogs.expectMessage(kDeleteQuestion, Answer::Yes);
-    window.dialogs.expectMessage(QStringLiteral("删除失败：") + QString::fromStdString(window.keyFilePath()), Answer::Ok,
-                                 true);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
+    window.dialogs.expectMessage(QStringLiteral("删除失败：") + QString::fromStdString(window.keyFilePath()),
+                                 Buttons::Ok, Answer::Ok, true);
     window.form->btDeleteAllClick();
     EXPECT_EQ(ReadFile(window.keyFilePath()), kCustomFile);
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "Q");

@@ -54,6 +54,10 @@ TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
     ASSERT_EQ(lines.size(), 403u);
     EXPECT_EQ(lines[0], "0\tCmdMove\tQ\ta\\tb\\\\c\t\t\t\t\t\t");
     EXPECT_TRUE(lines[402].starts_with("402\t"));
+
+    // GBK: the second byte of \xDF\x5C is no backslash; a lead byte before a tab escapes the tab all the same.
+    dir.Write("customkeys.txt", "[CmdMove]\r\nTip=\xDF\x5C\\\xB7\tx\r\n");
+    EXPECT_EQ(Lines(RunWith({"dump", "--file", path}).out)[0], "0\tCmdMove\tM\t\xDF\x5C\\\\\xB7\\tx\t\t\t\t\t\t");
 }
 
 TEST(CommandLine, SetSavesLikeTheSaveButton) {
@@ -65,9 +69,43 @@ TEST(CommandLine, SetSavesLikeTheSaveButton) {
     std::set<std::string> names;
     for (const FieldInfo& info : kFields) names.insert(testing::Folded(info.keyRead));
     testing::ExpectOnlyKeyLinesChanged(original, ReadFile(path), names, "CmdAttack");
+    // The hot key is stored upper-cased, under the name the game reads.
+    EXPECT_NE(ReadFile(path).find("[CmdAttack]\r\nTip=\xB9\xA5\xBB\xF7\r\nHotKey=Q\r\n"), std::string::npos);
 
     const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
     EXPECT_TRUE(dumped.at(1).starts_with("1\tCmdAttack\tQ\t\xB9\xA5\xBB\xF7\t")) << dumped.at(1);
+}
+
+TEST(CommandLine, ValuesWithOuterBlanksOrQuotesSurviveASave) {
+    TempDir dir;
+    const std::string path = dir.File("customkeys.txt");
+    const Outcome set = RunWith({"set", "--file", path, "CmdMove.Tip= padded\t", "CmdMove.UnTip=\"quoted\"",
+                                 "CmdMove.ResearchTip='single'", "CmdMove.ReviveTip=\""});
+    ASSERT_EQ(set.result.exitCode, 0) << set.err;
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nTip=\" padded\t\"\r\nUnTip=\"\"quoted\"\"\r\n"
+                              "ResearchTip=\"'single'\"\r\nReviveTip=\"\r\n");
+    const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
+    EXPECT_EQ(dumped.at(0), "0\tCmdMove\tM\t padded\\t\t\t\"quoted\"\t\t'single'\t\"\t");
+}
+
+// A stream that takes no byte, as standard output on a full disk.
+struct FullStream : std::ostream {
+    struct Refusing : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+    } buffer;
+    FullStream() : std::ostream(&buffer) {}
+};
+
+TEST(CommandLine, OutputThatCannotBeWrittenFailsTheCommand) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"--version"}, {"dump", "--file", path}, {"check", "--file", path}}) {
+        FullStream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCommandLine(args, out, err).exitCode, 1) << args.front();
+        EXPECT_NE(err.str().find("cannot write"), std::string::npos) << args.front();
+    }
 }
 
 TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
@@ -108,17 +146,23 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
     TempDir dir;
-    const Outcome defaults = RunWith({"check", "--file", dir.File("customkeys.txt")});
-    EXPECT_EQ(defaults.result.exitCode, 1);
-    EXPECT_EQ(Lines(defaults.out).size(), 3u) << defaults.out;  // the gold mine's two clashes and the summary
+    const Outcome typo = RunWith({"check", "--file", dir.File("customkeys.txt")});
+    EXPECT_EQ(typo.result.exitCode, 2) << "a named file that is not there is no check of the defaults";
+    EXPECT_NE(typo.err.find("cannot read"), std::string::npos);
 
-    // Without --file the key file comes from the installation path in the settings.
-    dir.Write("customkeys.txt", "[Slo2]\r\nHotkey=X\r\n[Adri]\r\nHotkey=Z\r\n");
+    // Without --file the key file comes from the installation path in the settings; while the game has none,
+    // the defaults are checked: the gold mine's two clashes and the summary.
     const std::string hive = dir.Write("user.reg", "WINE REGISTRY Version 2\n\n"
                                                    "[Software\\\\Blizzard Entertainment\\\\Warcraft III] 1700000000\n"
                                                    "\"InstallPathX\"=\"" + dir.File("") + "\"\n");
+    const Outcome defaults = RunWith({"check", "--registry", hive});
+    EXPECT_EQ(defaults.result.exitCode, 1);
+    EXPECT_EQ(Lines(defaults.out).size(), 3u) << defaults.out;
+
+    dir.Write("customkeys.txt", "[Slo2]\r\nHotkey=X\r\n[Adri]\r\nHotkey=Z\r\n");
     const Outcome fromSettings = RunWith({"check", "--registry", hive});
     EXPECT_EQ(fromSettings.result.exitCode, 0) << fromSettings.out << fromSettings.err;
+    EXPECT_EQ(RunWith({"check", "--file", dir.File("customkeys.txt")}).result.exitCode, 0);
 
     const Outcome noInstallPath = RunWith({"check", "--registry", dir.Write("empty.reg", "WINE REGISTRY Version 2\n")});
     EXPECT_EQ(noInstallPath.result.exitCode, 2);

@@ -10,14 +10,20 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/about.h"
+#include "app/control_table.h"
 #include "app/scripted_dialogs.h"
 #include "app/window_fixture.h"
 #include "catalog/command_catalog.h"
 #include "editor/widgets/hotkey_field.h"
+#include "editor/widgets/icon_element.h"
+#include "editor/widgets/unit_tree_view.h"
 
 namespace keycard {
 namespace {
@@ -57,6 +63,36 @@ void ClickWithMouse(QWidget* target) {
 }
 
 int CommandOf(const char* section) { return FindCommandBySection(section).value_or(-1); }
+
+bool TakesTab(const QWidget& form, const QWidget* control) {
+    return control->isVisibleTo(&form) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// The controls that can take the keyboard now, in the order of their places in the table's tab order.
+QStringList TabOrderOfTheTable(const QWidget& form) {
+    std::vector<const ControlSpec*> stops;
+    for (const ControlSpec& spec : MainWindowControls()) {
+        const QWidget* control = Find(form, spec.name);
+        if (spec.tab >= 0 && control != nullptr && TakesTab(form, control)) stops.push_back(&spec);
+    }
+    std::sort(stops.begin(), stops.end(), [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+    QStringList names;
+    for (const ControlSpec* spec : stops) names.push_back(QString::fromUtf8(spec->name));
+    return names;
+}
+
+// The controls that Tab visits from the one with the focus, once round.
+QStringList TabWalk(const QWidget& form) {
+    QStringList walked;
+    QWidget* const start = form.focusWidget();
+    for (QWidget* at = start; at != nullptr && walked.size() < 64;) {
+        walked.push_back(at->objectName());
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = form.focusWidget();
+        if (at == start) break;
+    }
+    return walked;
+}
 
 TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
     TempDir dir;
@@ -149,6 +185,30 @@ TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
     EXPECT_EQ(form.focusWidget(), Find(form, "btDeleteAll"));
 }
 
+// Tab runs through the controls in the table's order, and enters the pair of sort buttons at the checked one.
+TEST(MainWindowTest, TabFollowsTheTablesOrder) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+
+    const QStringList startOrder = {"btDeleteAll", "tvBuilding", "radType", "chkCustom"};
+    EXPECT_EQ(TabOrderOfTheTable(form), startOrder);
+    EXPECT_EQ(TabWalk(form), startOrder);
+
+    // The arrow keys still move within the pair, and Tab follows the checked button. Arrows need the window
+    // to have the keyboard.
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Find(form, "radType")->setFocus();
+    QTest::keyClick(Find(form, "radType"), Qt::Key_Right);
+    EXPECT_TRUE(Find<QRadioButton>(form, "radAlpha")->isChecked());
+    EXPECT_EQ(form.sortMode(), 1);
+    Find(form, "btDeleteAll")->setFocus();
+    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "tvBuilding", "radAlpha", "chkCustom"}));
+}
+
 TEST(MainWindowStartupTest, KeyFilePathIsTheInstallationDirectorysCustomkeysTxt) {
     const struct {
         std::string installPathLine;
@@ -176,7 +236,7 @@ TEST(MainWindowStartupTest, WithoutAnInstallationPathThePickedFilesDirectoryGive
     WriteFile(dir.File("WC3/CustomKeys.txt"), "[CmdMove]\r\nHotkey=Q\r\n");
     WriteFile(dir.File("WC3/Setup.exe"), "");
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(kNoInstallPath, Answer::Ok);
+    dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
     dialogs.expectOpenKeyFile(QString::fromStdString(dir.File("WC3/Setup.exe")));
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
 
@@ -190,7 +250,7 @@ TEST(MainWindowStartupTest, ACancelledPickerLeavesThePresetNameAndStartUpGoesOn)
     TempDir dir;
     WriteFile(dir.File("user.reg"), HiveText("", R"("customkeys"=dword:00000001)" "\n"));
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(kNoInstallPath, Answer::Ok);
+    dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
     dialogs.expectOpenKeyFile(std::nullopt);
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
 
@@ -204,7 +264,7 @@ TEST(MainWindowStartupTest, FirstRunOnAMachineWithoutTheGamesKeysWritesNothing) 
     TempDir dir;
     const std::string hive = dir.File("config/keycard/user.reg");
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(kNoInstallPath, Answer::Ok);
+    dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
     dialogs.expectOpenKeyFile(std::nullopt);
     TForm1 form(dialogs, {hive, std::nullopt});
 
@@ -283,12 +343,12 @@ TEST(MainWindowCloseTest, CancelKeepsTheWindowOpenAndTheNextCloseAsksAgain) {
     auto* save = Find(form, "btSave");
     save->setEnabled(true);
 
-    dialogs.expectMessage(kUnsavedQuestion, Answer::Cancel);
+    dialogs.expectMessage(kUnsavedQuestion, Buttons::YesNoCancel, Answer::Cancel);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(dialogs.captions(), QStringList{QStringLiteral("确认")});
 
-    dialogs.expectMessage(kUnsavedQuestion, Answer::No);
+    dialogs.expectMessage(kUnsavedQuestion, Buttons::YesNoCancel, Answer::No);
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(save->isEnabled());
 }
@@ -302,25 +362,62 @@ TEST(MainWindowCloseTest, YesSavesAndCloses) {
     auto* save = Find(form, "btSave");
     save->setEnabled(true);
 
-    dialogs.expectMessage(kUnsavedQuestion, Answer::Yes);
+    dialogs.expectMessage(kUnsavedQuestion, Buttons::YesNoCancel, Answer::Yes);
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(save->isEnabled());
 }
 
-TEST(MainWindowCloseTest, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
+TEST(MainWindowCloseTest, AKeyTypedJustBeforeClosingIsAskedAboutAndSaved) {
     TempDir dir;
-    // A Windows path with no Wine prefix to map it names no file here.
-    WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
+    WriteFile(dir.File("user.reg"), HiveText(R"("InstallPathX"=")" + dir.path().string() + "\"\n", ""));
     ScriptedDialogs dialogs;
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
-    ASSERT_TRUE(form.hotkeyTable().has_value());
-    auto* save = Find(form, "btSave");
-    save->setEnabled(true);
+    form.show();
+    constexpr int kArchmage = 44;
+    ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(kArchmage));
+    auto* blizzard = form.findChild<IconElement*>(
+        QStringLiteral("Image%1").arg(IconOwner(CommandOf("AHbz")), 4, 10, QLatin1Char('0')));
+    ASSERT_NE(blizzard, nullptr);
+    ClickWithMouse(blizzard);
+    QTest::keyClick(Find(form, "etHotKey"), Qt::Key_X);
+    ASSERT_FALSE(Find(form, "btSave")->isEnabled());
 
-    dialogs.expectMessage(kUnsavedQuestion, Answer::Yes);
-    dialogs.expectMessage(QStringLiteral("保存失败：C:\\Games\\Warcraft III\\customkeys.txt"), Answer::Ok, true);
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(save->isEnabled());
+    dialogs.expectMessage(kUnsavedQuestion, Buttons::YesNoCancel, Answer::Yes);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    const std::string saved = ReadFile(dir.File("customkeys.txt"));
+    const std::size_t section = saved.find("[AHbz]\r\n");
+    ASSERT_NE(section, std::string::npos) << saved;
+    EXPECT_EQ(saved.find("HotKey=X\r\n", section), saved.find("HotKey=", section)) << saved;
+}
+
+TEST(MainWindowCloseTest, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
+    const struct {
+        std::string installPathLine;
+        bool withPrefix;
+        QString shownPath;
+    } cases[] = {
+        // A Windows path with no Wine prefix to map it names no file here,
+        {kInstallPathLine, false, QStringLiteral("C:\\Games\\Warcraft III\\customkeys.txt")},
+        // nor does one without a drive letter, prefix or not.
+        {R"("InstallPathX"="\\Games\\WC3")" "\n", true, QStringLiteral("\\Games\\WC3\\customkeys.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownPath.toStdString());
+        TempDir dir;
+        WriteFile(dir.File("user.reg"), HiveText(c.installPathLine, ""));
+        std::filesystem::create_directories(dir.File("dosdevices/c:"));
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs, {dir.File("user.reg"), c.withPrefix ? std::optional(dir.path().string()) : std::nullopt});
+        ASSERT_TRUE(form.hotkeyTable().has_value());
+        auto* save = Find(form, "btSave");
+        save->setEnabled(true);
+
+        dialogs.expectMessage(kUnsavedQuestion, Buttons::YesNoCancel, Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("保存失败：") + c.shownPath, Buttons::Ok, Answer::Ok, true);
+        EXPECT_FALSE(form.close());
+        EXPECT_TRUE(save->isEnabled());
+    }
 }
 
 TEST(MainWindowTest, TheContactBoxOpensTheProjectPageAndAMail) {

@@ -16,8 +16,9 @@ class ScriptedDialogs : public Dialogs {
 public:
     ~ScriptedDialogs() override;
 
-    // The next message box shows exactly text (or, with prefixOnly, text followed by anything) and gets answer.
-    void expectMessage(const QString& text, Answer answer, bool prefixOnly = false);
+    // The next message box shows exactly text (or, with prefixOnly, text followed by anything) with buttons,
+    // and gets answer, which must be one of them.
+    void expectMessage(const QString& text, Buttons buttons, Answer answer, bool prefixOnly = false);
     // The next dialog is the key file picker; answer nullopt cancels it.
     void expectOpenKeyFile(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
@@ -40,6 +41,7 @@ private:
         Kind kind;
         QString text = {};
         bool prefixOnly = false;
+        Buttons buttons = Buttons::Ok;
         Answer answer = Answer::Ok;
         std::optional<QString> file = {};
         std::optional<QColor> color = {};

@@ -13,12 +13,23 @@ const char* KindName(int kind) {
     return names[kind];
 }
 
+bool Offers(Buttons buttons, Answer answer) {
+    switch (buttons) {
+        case Buttons::Ok: return answer == Answer::Ok;
+        case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::YesNoCancel: return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScriptedDialogs::~ScriptedDialogs() { verifyAllUsed(); }
 
-void ScriptedDialogs::expectMessage(const QString& text, Answer answer, bool prefixOnly) {
-    script_.push_back({.kind = Kind::Message, .text = text, .prefixOnly = prefixOnly, .answer = answer});
+void ScriptedDialogs::expectMessage(const QString& text, Buttons buttons, Answer answer, bool prefixOnly) {
+    EXPECT_TRUE(Offers(buttons, answer)) << "the scripted answer is no button of the box: " << text.toStdString();
+    script_.push_back(
+        {.kind = Kind::Message, .text = text, .prefixOnly = prefixOnly, .buttons = buttons, .answer = answer});
 }
 
 void ScriptedDialogs::expectOpenKeyFile(std::optional<QString> answer) {
@@ -54,7 +65,9 @@ Answer ScriptedDialogs::message(QWidget*, const QString& text, const QString& ca
     const bool matches = step->prefixOnly ? text.startsWith(step->text) : text == step->text;
     EXPECT_TRUE(matches) << "message box shows \"" << text.toStdString() << "\", expected \"" << step->text.toStdString()
                          << "\"";
-    return matches ? step->answer : refusal;
+    EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(step->buttons))
+        << "the buttons of the message box \"" << text.toStdString() << "\"";
+    return matches && buttons == step->buttons ? step->answer : refusal;
 }
 
 std::optional<QString> ScriptedDialogs::openKeyFile(QWidget*, const QString& startDirectory) {

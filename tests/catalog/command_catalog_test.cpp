@@ -27,16 +27,19 @@ std::vector<std::string> Split(const std::string& list) {
     return parts;
 }
 
-// The letters of every one-character colour run "|cAARRGGBB" X "|r" in a text.
-std::string SingleLetterCodes(const std::string& text) {
-    std::string letters;
+// Every one-character colour run "|cAARRGGBB" X "|r" in a text, whatever its colour.
+std::vector<std::string> SingleLetterCodes(const std::string& text) {
+    std::vector<std::string> codes;
     for (std::size_t at = text.find("|c"); at != std::string::npos; at = text.find("|c", at + 1)) {
-        if (at + 13 <= text.size() && text.compare(at + 11, 2, "|r") == 0) letters += text[at + 10];
+        if (at + 13 <= text.size() && text.compare(at + 11, 2, "|r") == 0) codes.push_back(text.substr(at, 13));
     }
-    return letters;
+    return codes;
 }
 
 bool SameLetter(char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); }
+
+// The hot key's letter, in either case, in gold.
+bool MarksKey(const std::string& code, char key) { return code.starts_with(kGold) && SameLetter(code[10], key); }
 
 bool HasLevels(int n) { return Value(n, Field::ResearchTip).find("%d") != std::string::npos; }
 bool IsAutoCast(int n) { return Value(n, Field::UnTip).starts_with("|cffc3dbff"); }
@@ -262,12 +265,12 @@ TEST(CommandCatalog, EveryTipMarksItsHotkeyOnce) {
             const std::size_t levels = HasLevels(n) || n == 117 ? 3 : keys.size();
             ASSERT_EQ(pieces.size(), levels);
             for (std::size_t i = 0; i < pieces.size(); ++i) {
-                const std::string letters = SingleLetterCodes(pieces[i]);
+                const std::vector<std::string> codes = SingleLetterCodes(pieces[i]);
                 if (key.empty()) {
-                    EXPECT_EQ(letters, "") << "a passive ability has no key to mark";
+                    EXPECT_TRUE(codes.empty()) << "a passive ability has no key to mark";
                 } else {
-                    ASSERT_EQ(letters.size(), 1u) << pieces[i];
-                    EXPECT_TRUE(SameLetter(letters[0], keys[std::min(i, keys.size() - 1)][0])) << pieces[i];
+                    ASSERT_EQ(codes.size(), 1u) << pieces[i];
+                    EXPECT_TRUE(MarksKey(codes[0], keys[std::min(i, keys.size() - 1)][0])) << pieces[i];
                 }
                 if (HasLevels(n)) {
                     EXPECT_TRUE(pieces[i].ends_with(" - [" + kGold + "Level " + std::to_string(i + 1) + "|r]")) << pieces[i];
@@ -283,13 +286,13 @@ TEST(CommandCatalog, EveryTipMarksItsHotkeyOnce) {
         for (const auto& [field, markedKey] : marked) {
             const std::string& text = Value(n, field);
             if (text.empty()) continue;
-            const std::string letters = SingleLetterCodes(text);
+            const std::vector<std::string> codes = SingleLetterCodes(text);
             if (field == Field::UnTip && IsAutoCast(n)) {
-                EXPECT_EQ(letters, "");
+                EXPECT_TRUE(codes.empty()) << text;
                 continue;
             }
-            ASSERT_EQ(letters.size(), 1u) << text;
-            EXPECT_TRUE(SameLetter(letters[0], markedKey[0])) << text;
+            ASSERT_EQ(codes.size(), 1u) << text;
+            EXPECT_TRUE(MarksKey(codes[0], markedKey[0])) << text;
         }
         const std::string& researchTip = Value(n, Field::ResearchTip);
         if (!researchTip.empty()) {

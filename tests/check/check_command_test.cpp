@@ -20,11 +20,19 @@ protected:
     std::string WriteKeyFile(const std::string& text) { return dir_.Write("customkeys.txt", text); }
 };
 
-TEST_F(RunCheckTest, MissingKeyFileChecksTheDefaults) {
+TEST_F(RunCheckTest, MissingGameKeyFileChecksTheDefaults) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCheck(dir_.File("customkeys.txt"), out, err), 1);
+    EXPECT_EQ(RunCheckOfGameKeyFile(dir_.File("customkeys.txt"), out, err), 1);
     EXPECT_EQ(out.str(), std::string(kGoldMineLines) + "共 2 处热键冲突，涉及 1 张命令卡\n");
     EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(RunCheckTest, MissingNamedKeyFileIsAnError) {
+    const std::string path = dir_.File("custumkeys.txt");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(path, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "keycard: cannot read " + path + ": No such file or directory\n");
 }
 
 TEST_F(RunCheckTest, ReportsAClashFromTheKeyFile) {
@@ -44,10 +52,12 @@ TEST_F(RunCheckTest, CleanKeyFilePasses) {
 }
 
 TEST_F(RunCheckTest, UnreadableKeyFileIsAnErrorNotTheDefaults) {
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCheck(dir_.path().string(), out, err), 2);  // a directory
-    EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find(dir_.path().string()), std::string::npos);
+    for (auto run : {RunCheck, RunCheckOfGameKeyFile}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(run(dir_.path().string(), out, err), 2);  // a directory
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(dir_.path().string()), std::string::npos);
+    }
 }
 
 }  // namespace

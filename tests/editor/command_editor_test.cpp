@@ -79,14 +79,37 @@ TEST(CommandEditor, ValuesTheColumnCannotShowSurviveUntilTheirEditsChange) {
     CommandRecord record = stored;
     CommandEditor editor;
     editor.Show(record);
-    EXPECT_FALSE(editor.Commit(record, kMove, true));
-    EXPECT_EQ(record.values, stored.values);
-    EXPECT_FALSE(record.modified);
+    for (int commit = 0; commit < 2; ++commit) {
+        EXPECT_FALSE(editor.Commit(record, kMove, true));
+        EXPECT_EQ(record.values, stored.values);
+        EXPECT_FALSE(record.modified);
+    }
 
     editor.EditTip(T::etTip, RenderTip("z"));
     EXPECT_TRUE(editor.Commit(record, kMove, false));
+    EXPECT_FALSE(editor.Commit(record, kMove, false));
     EXPECT_EQ(record.value(Field::Tip), "z,c");
     EXPECT_EQ(record.value(Field::Hotkey), "W,W,W,W") << "the keys were not touched";
+    EXPECT_EQ(record.value(Field::UnHotkey), "512");
+}
+
+TEST(CommandEditor, AnEditBackToAnEarlierValueIsStoredAfterACommit) {
+    // The same command stays shown after a commit (a save, the close query).
+    for (const bool autoTip : {false, true}) {
+        CommandRecord record = Record({{Field::Hotkey, "Q"}, {Field::Tip, "own"}});
+        CommandEditor editor;
+        editor.Show(record);
+        editor.SetKey(H::etHotKey, 'W');
+        editor.EditTip(T::etTip, RenderTip("new"));
+        EXPECT_TRUE(editor.Commit(record, kMove, autoTip));
+        EXPECT_EQ(record.value(Field::Hotkey), "W");
+
+        editor.SetKey(H::etHotKey, 'Q');
+        if (!autoTip) editor.EditTip(T::etTip, RenderTip("own"));
+        EXPECT_TRUE(editor.Commit(record, kMove, autoTip)) << autoTip;
+        EXPECT_EQ(record.value(Field::Hotkey), "Q") << autoTip;
+        EXPECT_EQ(record.value(Field::Tip), autoTip ? "Move -- (|cffffcc00Q|r)" : "own");
+    }
 }
 
 TEST(CommandEditor, OneKeyDrivesEveryLevelTipAndTheHeroTips) {
@@ -124,6 +147,54 @@ TEST(CommandEditor, LevelKeysCompareWithTheirPlaceInTheStoredList) {
     EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey1, true, record, kSwords));
     EXPECT_TRUE(editor.Commit(record, kSwords, true));
     EXPECT_EQ(record.value(Field::Hotkey), "S,S,T");
+}
+
+TEST(CommandEditor, AnUnchangedKeyEnablesNoSaveWhateverTheListLooksLike) {
+    struct Case {
+        const char* list;
+        HotKeyField field;
+        int key;
+        bool enablesSave;
+    };
+    const Case cases[] = {
+        {",B", H::etHotKey, 0, false},     {",B", H::etHotKey1, 'B', false},  {"AB,C", H::etHotKey, 'A', false},
+        {"AB,C", H::etHotKey1, 'C', false}, {"A,,C", H::etHotKey1, 0, false},  {"A,,C", H::etHotKey2, 'C', false},
+        {"A,,C", H::etHotKey2, 'D', true},  {"A,,C", H::etHotKey1, 'C', true},
+    };
+    for (const Case& c : cases) {
+        const CommandRecord stored = Record({{Field::Hotkey, c.list}});
+        CommandEditor editor;
+        editor.Show(stored);
+        editor.SetKey(c.field, c.key);
+        EXPECT_EQ(editor.LeaveHotKeyField(c.field, true, stored, kSwords), c.enablesSave)
+            << c.list << " field " << static_cast<int>(c.field) << " key " << c.key;
+    }
+}
+
+TEST(CommandEditor, ATipTypedWithoutAutomaticTipsSurvivesTurningThemOn) {
+    CommandRecord record = Record({{Field::Hotkey, "Q"}, {Field::Tip, "own"}});
+    CommandEditor editor;
+    editor.Show(record);
+    editor.SetKey(H::etHotKey, 'W');
+    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey, false, record, kMove));
+    editor.EditTip(T::etTip, RenderTip("my |cffffcc00W|r"));
+
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, record, kMove));
+    EXPECT_EQ(editor.readTip(T::etTip), "my |cffffcc00W|r");
+    EXPECT_TRUE(editor.Commit(record, kMove, true));
+    EXPECT_EQ(record.value(Field::Tip), "my |cffffcc00W|r");
+}
+
+TEST(CommandEditor, OneKeyFillsNoLevelTipTheCommandDoesNotShow) {
+    CommandRecord record = Record({{Field::Hotkey, "B"}, {Field::Tip, "|cffffcc00B|rlizzard"}});
+    CommandEditor editor;
+    editor.Show(record);
+    editor.SetKey(H::etHotKey, 'Z');
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, record, kBlizzard));
+    EXPECT_EQ(editor.readTip(T::etTip1), "");
+    EXPECT_EQ(editor.readTip(T::etTip2), "");
+    EXPECT_TRUE(editor.Commit(record, kBlizzard, true));
+    EXPECT_EQ(record.value(Field::Tip), "Bli|cffffcc00z|rzard - [|cffffcc00Level 1|r]");
 }
 
 TEST(CommandEditor, WithoutAutomaticTipsKeysChangeNoTip) {

@@ -20,6 +20,9 @@ TEST(GbkText, CaseFoldingLeavesTrailBytesAlone) {
               std::string("A") + std::string(kTrailLower) + "Z");
     // A lead byte at the very end has no trail to protect.
     EXPECT_EQ(UpperCaseAscii("m\xB0"), "M\xB0");
+    // 0x80 and 0xFF lead no character: the letter after them is a letter of its own.
+    EXPECT_EQ(UpperCaseAscii("\x80q\xFFw"), "\x80Q\xFFW");
+    EXPECT_TRUE(EqualIgnoringAsciiCase("\x80q", "\x80Q"));
 }
 
 TEST(GbkText, CutNeverSplitsATwoByteCharacter) {
@@ -37,6 +40,8 @@ TEST(GbkText, CutNeverSplitsATwoByteCharacter) {
         {"a\xD6\xD0", 4, "a\xD6\xD0"},
         {"\xD6\xD0\xD6\xD0", 4, "\xD6\xD0"},
         {"\xD6\x41\xD6\x41", 4, "\xD6\x41"},  // a trail byte that looks like "A" is still part of its character
+        {"a\x80\x80", 3, "a\x80"},          // 0x80 and 0xFF are single bytes
+        {"a\xFF\xD6\xD0", 4, "a\xFF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CutToCapacity(c.text, c.capacity), c.expected) << c.text << " / " << c.capacity;

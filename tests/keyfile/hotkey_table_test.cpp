@@ -113,6 +113,23 @@ TEST(SaveHotkeyTable, RemovesReviveAndAwakenTipsEqualToTheirDefaults) {
     EXPECT_EQ(ReadFile(path), "[Hblm]\nButtonpos=0,0\n");
 }
 
+// A save writes the keys whose values changed; the other lines of the command, and every line of a command not
+// touched, keep their bytes even where a load reads them differently (lower case, over-long).
+TEST(SaveHotkeyTable, LeavesLinesThatAlreadyLoadAsTheirValues) {
+    TempDir dir;
+    const std::string longTip = "Tip=" + std::string(300, 't') + "\r\n";
+    const std::string longResearchTip = "ResearchTip=" + std::string(202, 'r') + "\r\n";
+    const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nHotkey=q\r\n" + longTip + longResearchTip +
+                                                             "[CmdAttack]\r\nhotkey=w\r\n");
+    HotkeyTable table = LoadHotkeyTable(path);
+    ASSERT_EQ(Record(table, "CmdMove").value(Field::Hotkey), "Q");
+    Record(table, "CmdMove").value(Field::UnTip) = "zz";
+    Record(table, "CmdMove").modified = true;
+    ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nHotkey=q\r\n" + longTip + longResearchTip + "UnTip=zz\r\n" +
+                                  "[CmdAttack]\r\nhotkey=w\r\n");
+}
+
 TEST(SaveHotkeyTable, BoundsEveryValueItWrites) {
     TempDir dir;
     const std::string path = dir.File("customkeys.txt");

@@ -46,6 +46,8 @@ TEST(ProfileFileRead, FollowsTheFileRules) {
         "noequals\n"
         "dup=first\n"
         "DUP=second\n"
+        "[Unclosed\n"
+        "after=yes\n"
         "[ alpha ]\n"
         "hidden=yes\n"
         "[Beta] note ] tail\n"
@@ -67,6 +69,8 @@ TEST(ProfileFileRead, FollowsTheFileRules) {
         {"Alpha", "#hash", "yes"},
         {"Alpha", "noequals", kMissing},
         {"Alpha", "dup", "first"},
+        {"Alpha", "after", "yes"},  // a "[" line without "]" opens no section
+        {"Unclosed", "after", kMissing},
         {"Alpha", "hidden", kMissing},  // a repeated section is shadowed by the first
         {"Beta] note", "k", "v"},
         {"Beta", "k", kMissing},
@@ -109,6 +113,9 @@ TEST(ProfileFileWrite, ChangesOnlyTheBytesOfTheWrittenKey) {
         {"keeps the line of an unchanged value", "[S]\nTip = \"a, b\"\n", "S", "TIP", "a, b",
          "[S]\nTip = \"a, b\"\n"},
         {"keeps a value on its line", "[S]\nk=1\n", "S", "k", "a\r\n[X]", "[S]\nk=a\n"},
+        {"quotes a value with blanks at its ends", "[S]\n", "S", "k", "\t padded ", "[S]\nk=\"\t padded \"\n"},
+        {"quotes a value quoted whole", "[S]\n", "S", "k", "'x'", "[S]\nk=\"'x'\"\n"},
+        {"leaves inner blanks and unpaired quotes alone", "[S]\n", "S", "k", "\"a b", "[S]\nk=\"a b\n"},
         {"removes every line of the key", "[S]\nk=1\nj=2\nK=3\n", "S", "k", std::nullopt, "[S]\nj=2\n"},
         {"leaves the section line when its last key goes", "[S]\r\nk=1\r\n[T]\r\n", "S", "k", std::nullopt,
          "[S]\r\n[T]\r\n"},
@@ -121,6 +128,9 @@ TEST(ProfileFileWrite, ChangesOnlyTheBytesOfTheWrittenKey) {
         Loaded profile(c.before);
         profile.Write(c.section, c.key, c.value);
         EXPECT_EQ(profile.file.Contents(), c.after) << c.name;
+        if (c.value) {
+            EXPECT_EQ(profile.Read(c.section, c.key), c.value->substr(0, c.value->find('\r'))) << c.name;
+        }
     }
 }
 

@@ -180,6 +180,36 @@ TEST(RegistryKeyTest, NewKeyGetsABlockAtTheEnd) {
     EXPECT_EQ(key.ReadIntegerValue("v", 0), 7);
 }
 
+// A hive whose last line ends in a continuation backslash: a line added after it would become part of its value.
+TEST(RegistryKeyTest, NoValueIsAddedAfterALineLeftContinuedAtTheEnd) {
+    const std::string valueLeftOpen = std::string(kHive) + "\"zz\"=hex:01,\\\n";
+    const std::string headerLeftOpen = std::string(kHive) + "\n[Software\\\\Open] 1700000004\\\n";
+    const struct {
+        std::string hive;
+        const char* key;
+        const char* name;
+        bool written;
+    } cases[] = {
+        {valueLeftOpen, kGamePlay, "zzz", false},
+        {headerLeftOpen, "Software\\Open", "v", false},
+        {valueLeftOpen, kGamePlay, "customkeys", true},  // rewritten in its own line
+        {valueLeftOpen, kGamePlay, "aaa", true},         // inserted before the first value
+        {valueLeftOpen, "Software\\Other", "v", true},   // a new block starts after a blank line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFile(dir.File("user.reg"), c.hive);
+        RegistryKey key(dir.File("user.reg"));
+        ASSERT_TRUE(key.OpenKey(c.key));
+        EXPECT_EQ(key.WriteIntegerValue(c.name, 5), c.written);
+        EXPECT_EQ(key.ReadIntegerValue(c.name, 77), c.written ? 5 : 77);
+        if (!c.written) {
+            EXPECT_EQ(ReadFile(dir.File("user.reg")), c.hive);
+        }
+    }
+}
+
 TEST(RegistryKeyTest, FirstWriteCreatesTheHiveAndItsDirectory) {
     TempDir dir;
     const std::string path = dir.File("config/keycard/user.reg");

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <vector>
 
 namespace keycard {
@@ -52,6 +56,37 @@ TEST(HotkeyFieldTest, StartsEmptyAndShowsAKeySetInCode) {
     EXPECT_EQ(field.text(), QStringLiteral("G"));
     field.setKey(0);
     EXPECT_EQ(field.text(), QStringLiteral("无"));
+}
+
+// Text comes only from a pressed key: pastes, drops and input methods leave the field alone.
+TEST(HotkeyFieldTest, TakesNoTextButItsKey) {
+    HotkeyField field;
+    field.setKey('G');
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("XYZ"));
+    if (clipboard->supportsSelection()) clipboard->setText(QStringLiteral("XYZ"), QClipboard::Selection);
+
+    const QPointF centre = QRectF(field.rect()).center();
+    QMouseEvent middlePress(QEvent::MouseButtonPress, centre, field.mapToGlobal(centre), Qt::MiddleButton,
+                            Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent middleRelease(QEvent::MouseButtonRelease, centre, field.mapToGlobal(centre), Qt::MiddleButton,
+                              Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &middlePress);
+    QApplication::sendEvent(&field, &middleRelease);
+    Press(field, Qt::Key_V, Qt::ControlModifier);  // taken as the key V, never as a paste
+    EXPECT_EQ(field.text(), QStringLiteral("V"));
+
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("XYZ"));
+    QDropEvent drop(centre, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &drop);
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QStringLiteral("XYZ"));
+    QApplication::sendEvent(&field, &composed);
+
+    EXPECT_EQ(field.text(), QStringLiteral("V"));
+    EXPECT_EQ(field.key(), 'V');
+    EXPECT_EQ(field.contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 TEST(HotkeyFieldTest, TakesItsKeysBeforeAnyShortcut) {

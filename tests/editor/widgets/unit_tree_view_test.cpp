@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -30,8 +32,9 @@ struct GuardedTree {
         tree.show();
     }
 
-    void click(QTreeWidgetItem* item) {
-        const QPointF at = QRectF(tree.visualItemRect(item)).center();
+    void click(QTreeWidgetItem* item) { clickAt(QRectF(tree.visualItemRect(item)).center()); }
+
+    void clickAt(QPointF at) {
         QMouseEvent press(QEvent::MouseButtonPress, at, tree.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, tree.viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -103,6 +106,40 @@ TEST(UnitTreeViewTest, SelectingANodeInCodeAsksTheGuardAndShowsTheItem) {
     EXPECT_EQ(t.changedTo, std::vector<int>{child});
 
     EXPECT_FALSE(t.tree.selectNode(-5));
+}
+
+// The item whose card is shown stays highlighted: the current item is always the selected one.
+TEST(UnitTreeViewTest, TheCurrentItemIsAlwaysSelected) {
+    GuardedTree t;
+    QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&t.tree, &tabIn);
+    ASSERT_EQ(t.tree.currentItem(), t.tree.topLevelItem(0));
+    EXPECT_EQ(t.tree.selectedItems(), QList<QTreeWidgetItem*>{t.tree.topLevelItem(0)});
+
+    QTreeWidgetItem* human = t.tree.topLevelItem(1);
+    t.click(human);
+    t.clickAt(QPointF(100, t.tree.viewport()->height() - 5));  // below the last item
+    QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    QApplication::sendEvent(&t.tree, &ctrlDown);
+    EXPECT_EQ(t.tree.selectedItems(), QList<QTreeWidgetItem*>{t.tree.currentItem()});
+    t.tree.clearSelection();
+    t.tree.setCurrentItem(t.tree.currentItem(), 0, QItemSelectionModel::Deselect);
+    EXPECT_EQ(t.tree.selectedItems(), QList<QTreeWidgetItem*>{t.tree.currentItem()});
+}
+
+// Lines join a child to its parent's line, in the parent's column of the indentation.
+TEST(UnitTreeViewTest, DrawsTheLinesOfTheTree) {
+    GuardedTree t;
+    QTreeWidgetItem* human = t.tree.topLevelItem(1);
+    human->setExpanded(true);
+    const QImage shot = t.tree.viewport()->grab().toImage();
+    const QRect childRow = t.tree.visualItemRect(human->child(1));
+    const QRgb background = shot.pixel(2, childRow.center().y());
+    int drawn = 0;
+    for (int y = childRow.top(); y <= childRow.bottom(); ++y) {
+        for (int x = 0; x < t.tree.indentation(); ++x) drawn += shot.pixel(x, y) != background;
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST(UnitTreeViewTest, SelectingTheCurrentItemAgainAsksNothing) {
