@@ -22,16 +22,16 @@ namespace {
 
 using K = ControlKind;
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
-    switch (spec.kind) {
+QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
+    const QString text = row.text ? QString::fromUtf8(row.text) : QString();
+    switch (row.kind) {
         case K::RadioButton: {
             auto* radio = new QRadioButton(text, parent);
             // As in Windows, Tab enters a group of radio buttons at its checked one; the arrow keys move within.
             QObject::connect(radio, &QAbstractButton::toggled, radio,
                              [radio](bool checked) { radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
             radio->setFocusPolicy(Qt::ClickFocus);
-            radio->setChecked(spec.checked);
+            radio->setChecked(row.checked);
             return radio;
         }
         case K::TreeView: return new UnitTreeView(parent);
@@ -46,12 +46,12 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
         case K::PushButton: return new QPushButton(text, parent);
         case K::CheckBox: {
             auto* box = new QCheckBox(text, parent);
-            box->setChecked(spec.checked);
+            box->setChecked(row.checked);
             return box;
         }
         case K::HotkeyField: {
             auto* field = new HotkeyField(parent);
-            field->setTag(spec.tag);
+            field->setTag(row.tag);
             return field;
         }
         case K::TipField: return MakeTipField(parent);
@@ -66,9 +66,9 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
-std::span<const ControlSpec> MainWindowControls() {
+std::span<const ControlRow> MainWindowControls() {
     static const std::string contact = std::string("联系作者：") + about::kAuthorName;
-    static const ControlSpec controls[] = {
+    static const ControlRow controls[] = {
         {.name = "radType", .kind = K::RadioButton, .text = "按类型排序", .geometry = {8, 0, 89, 17}, .checked = true, .tab = 17, .tag = 0},
         {.name = "radAlpha", .kind = K::RadioButton, .text = "按名称排序", .geometry = {112, 0, 105, 17}, .tab = 16, .tag = 1},
         {.name = "tvBuilding", .kind = K::TreeView, .geometry = {2, 20, 345, 228}, .tab = 14},
@@ -124,21 +124,21 @@ QWidget* MakeTipField(QWidget* parent) { return new TipEdit(parent); }
 void BuildControls(QWidget* window) {
     std::vector<std::pair<int, QWidget*>> tabStops;
     std::vector<QWidget*> graphics;
-    for (const ControlSpec& spec : MainWindowControls()) {
-        QWidget* parent = spec.parent ? window->findChild<QWidget*>(QString::fromUtf8(spec.parent)) : window;
-        QWidget* control = MakeControl(spec, parent);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(spec.geometry.left, spec.geometry.top, spec.geometry.width, spec.geometry.height);
-        control->setVisible(!spec.hidden);
-        control->setEnabled(!spec.disabled);
-        control->setProperty("tag", spec.tag);
-        if (spec.hint) control->setToolTip(QString::fromUtf8(spec.hint));
-        if (spec.handCursor) control->setCursor(Qt::PointingHandCursor);
-        if (!TakesFocus(spec.kind)) {
+    for (const ControlRow& row : MainWindowControls()) {
+        QWidget* parent = row.parent ? window->findChild<QWidget*>(QString::fromUtf8(row.parent)) : window;
+        QWidget* control = MakeControl(row, parent);
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height);
+        control->setVisible(!row.hidden);
+        control->setEnabled(!row.disabled);
+        control->setProperty("tag", row.tag);
+        if (row.hint) control->setToolTip(QString::fromUtf8(row.hint));
+        if (row.handCursor) control->setCursor(Qt::PointingHandCursor);
+        if (!TakesFocus(row.kind)) {
             control->setFocusPolicy(Qt::NoFocus);
-            if (spec.kind == K::Label || spec.kind == K::Image) graphics.push_back(control);
-        } else if (spec.tab >= 0) {
-            tabStops.emplace_back(spec.tab, control);
+            if (row.kind == K::Label || row.kind == K::Image) graphics.push_back(control);
+        } else if (row.tab >= 0) {
+            tabStops.emplace_back(row.tab, control);
         }
     }
     // Labels and pictures lie beneath the fields that share their place.

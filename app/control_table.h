@@ -25,7 +25,7 @@ struct ControlGeometry {
     int left, top, width, height;
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlKind kind;
     const char* parent = nullptr;  // another control of the table; none: the window's client area
@@ -40,7 +40,7 @@ struct ControlSpec {
     bool handCursor = false;
 };
 
-std::span<const ControlSpec> MainWindowControls();
+std::span<const ControlRow> MainWindowControls();
 
 // Makes the tip fields; the one place that knows their widget class.
 QWidget* MakeTipField(QWidget* parent);

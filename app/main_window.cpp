@@ -76,20 +76,20 @@ void DressControls(QWidget* window) {
         background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         background->setPixmap(ToPixmap(*card));
     }
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (spec.kind == ControlKind::TipField) Control<QWidget>(window, spec.name)->setFont(SansFont());
+    for (const ControlRow& row : MainWindowControls()) {
+        if (row.kind == ControlKind::TipField) Control<QWidget>(window, row.name)->setFont(SansFont());
     }
 }
 
 // The keyboard starts on the first control in tab order that can take it.
 void FocusFirstTabStop(QWidget* window) {
-    std::vector<const ControlSpec*> byTab;
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (spec.tab >= 0) byTab.push_back(&spec);
+    std::vector<const ControlRow*> byTab;
+    for (const ControlRow& row : MainWindowControls()) {
+        if (row.tab >= 0) byTab.push_back(&row);
     }
-    std::sort(byTab.begin(), byTab.end(), [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
-    for (const ControlSpec* spec : byTab) {
-        QWidget* control = Control<QWidget>(window, spec->name);
+    std::sort(byTab.begin(), byTab.end(), [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
+    for (const ControlRow* row : byTab) {
+        QWidget* control = Control<QWidget>(window, row->name);
         if (control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
             control->setFocus();
             return;

@@ -70,14 +70,14 @@ bool TakesTab(const QWidget& form, const QWidget* control) {
 
 // The controls that can take the keyboard now, in the order of their places in the table's tab order.
 QStringList TabOrderOfTheTable(const QWidget& form) {
-    std::vector<const ControlSpec*> stops;
-    for (const ControlSpec& spec : MainWindowControls()) {
-        const QWidget* control = Find(form, spec.name);
-        if (spec.tab >= 0 && control != nullptr && TakesTab(form, control)) stops.push_back(&spec);
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : MainWindowControls()) {
+        const QWidget* control = Find(form, row.name);
+        if (row.tab >= 0 && control != nullptr && TakesTab(form, control)) stops.push_back(&row);
     }
-    std::sort(stops.begin(), stops.end(), [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+    std::sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
     QStringList names;
-    for (const ControlSpec* spec : stops) names.push_back(QString::fromUtf8(spec->name));
+    for (const ControlRow* row : stops) names.push_back(QString::fromUtf8(row->name));
     return names;
 }
 
