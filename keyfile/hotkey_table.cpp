@@ -30,13 +30,8 @@ HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::s
     HotkeyTable table;
     table.reserve(catalog.size());
     for (const CommandRecord& defaults : catalog) {
-        CommandRecord& record = table.emplace_back();
-        record.iconNumber = defaults.iconNumber;
-        record.race = defaults.race;
-        record.iconKind = defaults.iconKind;
-        record.commandId = defaults.commandId;
-        record.displayName = defaults.displayName;
-        record.sectionName = defaults.sectionName;
+        // Identity from the catalog; each value as the file has it, else the default.
+        CommandRecord& record = table.emplace_back(defaults);
         file.SetSection(defaults.sectionName);
         for (const FieldInfo& info : kFields) {
             record.value(info.field) = LoadedValue(file, info, defaults.value(info.field));
