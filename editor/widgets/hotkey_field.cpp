@@ -18,11 +18,15 @@ QString KeyText(int vk) {
 
 }  // namespace
 
-int CapturedKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+int CapturedKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
     if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Delete) return kClearKey;
     // Qt reports letters as upper case whatever Shift does, and their codes equal the virtual-key codes.
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9 && !(modifiers & Qt::KeypadModifier)) return qtKey;
+    if (modifiers & Qt::KeypadModifier) return kIgnoredKey;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    // Key codes 10..18 are the digits 1..9 of the main block, 19 is 0.
+    if (nativeScanCode >= 10 && nativeScanCode <= 18) return '1' + static_cast<int>(nativeScanCode - 10);
+    if (nativeScanCode == 19) return '0';
     return kIgnoredKey;
 }
 
@@ -45,7 +49,7 @@ bool HotkeyField::event(QEvent* e) {
     // Keep window shortcuts from taking the keys this field captures.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* keyEvent = static_cast<QKeyEvent*>(e);
-        if (CapturedKeyCode(keyEvent->key(), keyEvent->modifiers()) != kIgnoredKey) {
+        if (CapturedKeyCode(keyEvent->key(), keyEvent->modifiers(), keyEvent->nativeScanCode()) != kIgnoredKey) {
             e->accept();
             return true;
         }
@@ -54,7 +58,7 @@ bool HotkeyField::event(QEvent* e) {
 }
 
 void HotkeyField::keyPressEvent(QKeyEvent* e) {
-    const int vk = CapturedKeyCode(e->key(), e->modifiers());
+    const int vk = CapturedKeyCode(e->key(), e->modifiers(), e->nativeScanCode());
     if (vk == kIgnoredKey) {
         e->ignore();
         return;

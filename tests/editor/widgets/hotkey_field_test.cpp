@@ -14,8 +14,8 @@
 namespace keycard {
 namespace {
 
-void Press(HotkeyField& field, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+void Press(HotkeyField& field, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint32 scanCode = 0) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
     QApplication::sendEvent(&field, &press);
 }
 
@@ -23,26 +23,29 @@ TEST(HotkeyFieldTest, HoldsLettersAndMainDigitsAloneWhateverTheModifiers) {
     const struct {
         int key;
         Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;  // the native key code, as X11 and Wayland give it
         int held;  // 0x51 stands for the Q pressed before: an ignored key leaves it
         const char* shown;
     } cases[] = {
-        {Qt::Key_A, Qt::NoModifier, 0x41, "A"},
-        {Qt::Key_Z, Qt::ShiftModifier, 0x5A, "Z"},
-        {Qt::Key_M, Qt::ControlModifier | Qt::AltModifier, 0x4D, "M"},
-        {Qt::Key_0, Qt::NoModifier, 0x30, "0"},
-        {Qt::Key_9, Qt::ShiftModifier, 0x39, "9"},
-        {Qt::Key_1, Qt::KeypadModifier, 0x51, "Q"},
-        {Qt::Key_F1, Qt::NoModifier, 0x51, "Q"},
-        {Qt::Key_Semicolon, Qt::NoModifier, 0x51, "Q"},
-        {Qt::Key_Space, Qt::NoModifier, 0x51, "Q"},
-        {Qt::Key_Backspace, Qt::NoModifier, 0, "无"},
-        {Qt::Key_Delete, Qt::NoModifier, 0, "无"},
+        {Qt::Key_A, Qt::NoModifier, 0, 0x41, "A"},
+        {Qt::Key_Z, Qt::ShiftModifier, 0, 0x5A, "Z"},
+        {Qt::Key_M, Qt::ControlModifier | Qt::AltModifier, 0, 0x4D, "M"},
+        {Qt::Key_0, Qt::NoModifier, 0, 0x30, "0"},
+        {Qt::Key_9, Qt::ShiftModifier, 0, 0x39, "9"},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x31, "1"},
+        {Qt::Key_ParenRight, Qt::ShiftModifier, 19, 0x30, "0"},
+        {Qt::Key_1, Qt::KeypadModifier, 87, 0x51, "Q"},
+        {Qt::Key_F1, Qt::NoModifier, 67, 0x51, "Q"},
+        {Qt::Key_Semicolon, Qt::NoModifier, 47, 0x51, "Q"},
+        {Qt::Key_Space, Qt::NoModifier, 65, 0x51, "Q"},
+        {Qt::Key_Backspace, Qt::NoModifier, 0, 0, "无"},
+        {Qt::Key_Delete, Qt::NoModifier, 0, 0, "无"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         HotkeyField field;
         Press(field, Qt::Key_Q);
-        Press(field, c.key, c.modifiers);
+        Press(field, c.key, c.modifiers, c.scanCode);
         EXPECT_EQ(field.key(), c.held);
         EXPECT_EQ(field.text(), QString::fromUtf8(c.shown));
     }
