@@ -54,11 +54,10 @@ std::string GbkOf(const QString& character, const QTextCharFormat& format) {
     return Utf8ToGbk(character.toUtf8().toStdString()).value_or("?");
 }
 
-// The stored form of a typed character, when it has one the rest of the program reads back as
-// that character: ASCII or a two-byte GBK sequence.
+// Whether a typed character has a GBK form: one byte (ASCII, or 0x80 for the euro sign) or two.
 bool HasStoredForm(const QString& character) {
     const std::optional<std::string> gbk = Utf8ToGbk(character.toUtf8().toStdString());
-    return gbk && (gbk->size() == 2 || (gbk->size() == 1 && static_cast<unsigned char>((*gbk)[0]) < 0x80));
+    return gbk && !gbk->empty() && gbk->size() <= 2;
 }
 
 int CharacterLength(const QString& text, int i) {

@@ -145,12 +145,12 @@ TEST_F(TipEditTest, TakesNoSeparatorsCodesOrLineBreaks) {
     PressKey(edit, Qt::Key_Enter, QStringLiteral("\r"));
     EXPECT_EQ(Coded(), "ab");
 
-    // Characters the file can't hold as GBK characters are not taken either.
+    // Characters GBK has no form for are not taken either; the euro sign is its one byte 0x80.
     Type(edit, QString::fromUtf8("☃€"));
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("中,文|"));
     QApplication::sendEvent(&edit, &composed);
-    EXPECT_EQ(Coded(), "ab\xD6\xD0\xCE\xC4");
+    EXPECT_EQ(Coded(), "ab\x80\xD6\xD0\xCE\xC4");
 
     Give("ab");
     edit.moveCursor(QTextCursor::End);
