@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/code_page.h"
+#include "keyfile/gbk_codec.h"
 #include "settings/game_settings.h"
 #include "settings/hive_location.h"
 #include "settings/windows_path.h"
@@ -46,7 +46,7 @@ std::string KeyFilePathFromInstallPath(const std::string& installPath) {
         return path + kKeyFileName;
     }
     // The registry gives its text in the game's code page; Unix names the file in UTF-8.
-    std::string path = AnsiToUtf8(installPath);
+    std::string path = GbkToUtf8(installPath);
     if (path.back() != '/') path += '/';
     return path + kKeyFileName;
 }
@@ -68,7 +68,7 @@ std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const s
 }
 
 std::string KeyFileDisplayPath(const std::string& keyFilePath, const std::optional<std::string>& file) {
-    return file ? *file : AnsiToUtf8(keyFilePath);
+    return file ? *file : GbkToUtf8(keyFilePath);
 }
 
 KeyFileFromSettings FindKeyFileFromSettings(const std::optional<std::string>& registryOption) {
@@ -77,7 +77,7 @@ KeyFileFromSettings FindKeyFileFromSettings(const std::optional<std::string>& re
     if (installPath.empty()) return {std::nullopt, "the game's installation path is not in " + hive.path};
     const std::string keyFilePath = KeyFilePathFromInstallPath(installPath);
     std::optional<std::string> file = LocateKeyFile(keyFilePath, hive.prefixDir);
-    if (!file) return {std::nullopt, AnsiToUtf8(keyFilePath) + " names no directory here"};
+    if (!file) return {std::nullopt, GbkToUtf8(keyFilePath) + " names no directory here"};
     return {std::move(file), {}};
 }
 

@@ -80,9 +80,4 @@ std::u16string AnsiToUtf16(std::string_view text) {
     return FromUtf16LeBytes(Convert("UTF-16LE", kAnsiCharset, text, 1, std::string_view("?\0", 2)));
 }
 
-std::string AnsiToUtf8(std::string_view text) {
-    if (IsAscii(text)) return std::string(text);
-    return Convert("UTF-8", kAnsiCharset, text, 1, "?");
-}
-
 }  // namespace keycard

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "keyfile/gbk_codec.h"
 #include "keyfile/gbk_text.h"
-#include "settings/code_page.h"
 
 namespace keycard {
 
@@ -99,7 +99,7 @@ std::optional<std::string> MapWindowsPath(const std::string& prefixDir, std::str
     const std::vector<std::string_view> components = SplitComponents(windowsPath.substr(2));
     for (std::size_t i = 0; i < components.size(); ++i) {
         const bool last = i + 1 == components.size();
-        const std::string name = AnsiToUtf8(components[i]);
+        const std::string name = GbkToUtf8(components[i]);
         const std::optional<std::string> entry = FindEntry(current, name);
         if (!entry && !last) return std::nullopt;
         current /= entry.value_or(name);
