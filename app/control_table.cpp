@@ -54,7 +54,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
             field->setTag(row.tag);
             return field;
         }
-        case K::TipField: return MakeTipField(parent);
+        case K::TipField: return new TipEdit(parent);
         case K::Swatch: return new ColorSwatch(parent);
     }
     return nullptr;
@@ -118,8 +118,6 @@ std::span<const ControlRow> MainWindowControls() {
     };
     return controls;
 }
-
-QWidget* MakeTipField(QWidget* parent) { return new TipEdit(parent); }
 
 void BuildControls(QWidget* window) {
     std::vector<std::pair<int, QWidget*>> tabStops;

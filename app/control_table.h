@@ -42,9 +42,6 @@ struct ControlRow {
 
 std::span<const ControlRow> MainWindowControls();
 
-// Makes the tip fields; the one place that knows their widget class.
-QWidget* MakeTipField(QWidget* parent);
-
 // Creates every control of the table as a child of window (or of its parent control), named, placed
 // and in its start state, with the tab order set. The caller finds them by name.
 void BuildControls(QWidget* window);

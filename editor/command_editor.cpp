@@ -67,8 +67,6 @@ void TipFieldState::Edit(TipContent content) {
     content_ = std::move(content);
 }
 
-void TipFieldState::Colour(std::size_t begin, std::size_t end, Rgb colour) { ColourRange(content_, begin, end, colour); }
-
 std::string TipFieldState::Read() const { return content_ == givenContent_ ? given_ : ReadTip(content_); }
 
 void CommandEditor::Show(const CommandRecord& record) {
@@ -220,9 +218,5 @@ void CommandEditor::ResetToDefaults(CommandRecord& record, const CommandRecord& 
 void CommandEditor::SetKey(HotKeyField field, int vk) { hotKeys_[Index(field)].key = vk & 0xFF; }
 
 void CommandEditor::EditTip(TipField field, TipContent content) { tips_[Index(field)].Edit(std::move(content)); }
-
-void CommandEditor::ColourTip(TipField field, std::size_t begin, std::size_t end, Rgb colour) {
-    tips_[Index(field)].Colour(begin, end, colour);
-}
 
 }  // namespace keycard

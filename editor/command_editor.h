@@ -30,7 +30,6 @@ class TipFieldState {
 public:
     void Give(std::string coded);
     void Edit(TipContent content);
-    void Colour(std::size_t begin, std::size_t end, Rgb colour);
 
     const TipContent& content() const { return content_; }
     std::string Read() const;
@@ -64,10 +63,9 @@ public:
     // the keys and tips of the column; the rows shown stay as they are.
     void ResetToDefaults(CommandRecord& record, const CommandRecord& defaults);
 
-    // What the user does in the widgets.
+    // What the user does in the widgets; a colour given to a tip arrives as an edit of its content.
     void SetKey(HotKeyField field, int vk);
     void EditTip(TipField field, TipContent content);
-    void ColourTip(TipField field, std::size_t begin, std::size_t end, Rgb colour);
 
     int key(HotKeyField field) const { return hotKeys_[Index(field)].key; }
     const TipContent& tip(TipField field) const { return tips_[Index(field)].content(); }

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <QTreeWidgetItemIterator>
 
 namespace keycard {
 
@@ -106,14 +105,15 @@ void UnitTreeView::setChangeGuard(ChangeGuard guard) { guard_ = std::move(guard)
 
 void UnitTreeView::fill(const std::vector<UnitTreeItem>& items) {
     clear();
-    std::vector<QTreeWidgetItem*> made;
-    made.reserve(items.size());
+    items_ = items;
+    made_.clear();
+    made_.reserve(items.size());
     for (const UnitTreeItem& entry : items) {
-        const bool hasParent = entry.parent >= 0 && entry.parent < static_cast<int>(made.size());
-        auto* item = hasParent ? new QTreeWidgetItem(made[entry.parent]) : new QTreeWidgetItem(this);
+        const bool hasParent = entry.parent >= 0 && entry.parent < static_cast<int>(made_.size());
+        auto* item = hasParent ? new QTreeWidgetItem(made_[entry.parent]) : new QTreeWidgetItem(this);
         item->setText(0, QString::fromStdString(entry.caption));
         item->setData(0, kNodeRole, entry.node);
-        made.push_back(item);
+        made_.push_back(item);
     }
 }
 
@@ -125,10 +125,9 @@ int UnitTreeView::nodeOf(const QTreeWidgetItem* item) {
 }
 
 QTreeWidgetItem* UnitTreeView::firstItemOf(int node) const {
-    for (QTreeWidgetItemIterator it(const_cast<UnitTreeView*>(this)); *it; ++it) {
-        if (nodeOf(*it) == node) return *it;
-    }
-    return nullptr;
+    // The items stand in the list's order, which is the tree's depth-first order.
+    const int index = FindFirstItem(items_, node);
+    return index < 0 ? nullptr : made_[static_cast<std::size_t>(index)];
 }
 
 bool UnitTreeView::selectNode(int node) {

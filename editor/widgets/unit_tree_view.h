@@ -44,6 +44,8 @@ protected:
 
 private:
     ChangeGuard guard_;
+    std::vector<UnitTreeItem> items_;     // as filled, in display order
+    std::vector<QTreeWidgetItem*> made_;  // the item made for each entry of items_
 };
 
 }  // namespace keycard

@@ -249,7 +249,9 @@ TEST(CommandEditor, TipListSkipsEmptyLevelsAndColoursReachTheRecord) {
     CommandEditor editor;
     editor.Show(record);
     editor.EditTip(T::etTip1, TipContent{});
-    editor.ColourTip(T::etTip2, 0, 1, Rgb{255, 0, 0});
+    TipContent coloured = editor.tip(T::etTip2);
+    ColourRange(coloured, 0, 1, Rgb{255, 0, 0});
+    editor.EditTip(T::etTip2, coloured);
     EXPECT_TRUE(editor.Commit(record, record, false));
     EXPECT_EQ(record.value(Field::Tip), "a,|cffff0000c|r");
 }
