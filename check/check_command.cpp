@@ -1,6 +1,7 @@
 #include "check/check_command.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -8,7 +9,6 @@
 
 #include "catalog/unit_catalog.h"
 #include "check/conflicts.h"
-#include "keyfile/atomic_file.h"
 #include "keyfile/hotkey_table.h"
 
 namespace keycard {
@@ -37,14 +37,16 @@ std::string KeyName(char key) {
 // A file that exists but cannot be read never passes for the defaults; a missing one does only when
 // missingMeansDefaults, for a path the user typed is more likely mistyped than meant to be empty.
 int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostream& out, std::ostream& err) {
-    const FileContents file = ReadWholeFile(keyFilePath);
-    std::optional<std::string> error = file.error;
-    if (!file.exists && !missingMeansDefaults) error = std::generic_category().message(ENOENT);
+    std::optional<std::string> error;
+    const std::vector<CommandRecord> table = LoadHotkeyTable(keyFilePath, error);
+    std::error_code ignored;
+    if (!error && !missingMeansDefaults && !std::filesystem::exists(keyFilePath, ignored)) {
+        error = std::generic_category().message(ENOENT);
+    }
     if (error) {
         err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
         return kExitUnreadable;
     }
-    const std::vector<CommandRecord> table = LoadHotkeyTable(keyFilePath);
     int clashes = 0;
     int cards = 0;
     for (int node = 0; node < kNodeCount; ++node) {
