@@ -62,6 +62,36 @@ Converter& GbkEncoder() {
     return converter;
 }
 
+Converter& Utf16Encoder() {
+    static Converter converter("GBK", "UTF-16LE");
+    return converter;
+}
+
+Converter& Utf16Decoder() {
+    static Converter converter("UTF-16LE", "GBK");
+    return converter;
+}
+
+std::string ToUtf16LeBytes(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+std::u16string FromUtf16LeBytes(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    }
+    return text;
+}
+
 bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
 
 // Bytes taken by a sequence the decoder rejected at pos.
@@ -101,6 +131,37 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
     out.reserve(utf8.size());
     if (encoder.Append(utf8, 0, out) != utf8.size()) return std::nullopt;
     return out;
+}
+
+std::string Utf16ToGbk(std::u16string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
+        return std::string(text.begin(), text.end());
+    }
+    Converter& encoder = Utf16Encoder();
+    const std::string bytes = ToUtf16LeBytes(text);
+    std::string out;
+    for (std::size_t pos = 0; pos < bytes.size(); pos += 2) {
+        if (encoder.usable()) pos = encoder.Append(bytes, pos, out);
+        if (pos >= bytes.size()) break;
+        const auto unit = static_cast<unsigned char>(bytes[pos]) | (static_cast<unsigned char>(bytes[pos + 1]) << 8);
+        out += unit < 0x80 ? static_cast<char>(unit) : '?';
+    }
+    return out;
+}
+
+std::u16string GbkToUtf16(std::string_view gbk) {
+    if (IsAscii(gbk)) return std::u16string(gbk.begin(), gbk.end());
+    Converter& decoder = Utf16Decoder();
+    std::string bytes;
+    for (std::size_t pos = 0; pos < gbk.size();) {
+        if (decoder.usable()) pos = decoder.Append(gbk, pos, bytes);
+        if (pos == gbk.size()) break;
+        const auto byte = static_cast<unsigned char>(gbk[pos]);
+        bytes += byte < 0x80 ? static_cast<char>(byte) : '?';
+        bytes += '\0';
+        pos += byte < 0x80 ? 1 : RejectedLength(gbk, pos);
+    }
+    return FromUtf16LeBytes(bytes);
 }
 
 }  // namespace keycard

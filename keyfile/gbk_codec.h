@@ -1,6 +1,7 @@
 #pragma once
-// Conversion between the key file's GBK text (Windows code page 936) and the UTF-8 that the user
-// interface shows and takes. Values stay GBK everywhere else; only what is shown or typed crosses here.
+// Conversion between the game's GBK text (Windows code page 936) and the UTF-8 that the user interface
+// shows and takes, or the UTF-16 that the game's registry settings store. Values stay GBK everywhere
+// else; only what is shown, typed or kept in the registry crosses here.
 
 #include <optional>
 #include <string>
@@ -15,5 +16,10 @@ std::string GbkToUtf8(std::string_view gbk);
 
 // The GBK form of UTF-8 text; nullopt when the text holds a character GBK lacks or is no valid UTF-8.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+
+// The registry's conversions, as Windows makes them: what has no equivalent (a character GBK lacks, a byte
+// sequence that is no GBK character) becomes '?'.
+std::string Utf16ToGbk(std::u16string_view text);
+std::u16string GbkToUtf16(std::string_view gbk);
 
 }  // namespace keycard

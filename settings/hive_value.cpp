@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "settings/code_page.h"
+#include "keyfile/gbk_codec.h"
 #include "settings/hive_text.h"
 
 namespace keycard {
@@ -132,7 +132,7 @@ std::string AnsiValueBytes(const RegistryData& data) {
         text += static_cast<char16_t>(static_cast<unsigned char>(data.bytes[i]) |
                                       (static_cast<unsigned char>(data.bytes[i + 1]) << 8));
     }
-    return Utf16ToAnsi(text);
+    return Utf16ToGbk(text);
 }
 
 std::string EncodeDword(std::uint32_t value) {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "keyfile/atomic_file.h"
+#include "keyfile/gbk_codec.h"
 #include "keyfile/gbk_text.h"
-#include "settings/code_page.h"
 #include "settings/hive_file.h"
 
 namespace keycard {
@@ -26,7 +26,7 @@ RegistryKey::RegistryKey(std::string hivePath) : hivePath_(std::move(hivePath)) 
 
 bool RegistryKey::OpenKey(std::string_view path) {
     CloseKey();
-    std::u16string key = NormalizeKeyPath(AnsiToUtf16(path));
+    std::u16string key = NormalizeKeyPath(GbkToUtf16(path));
     if (key.empty() || !LoadHive(hivePath_)) return false;
     openKey_ = std::move(key);
     return true;
@@ -38,7 +38,7 @@ std::optional<std::string> RegistryKey::ReadValueBytes(std::string_view name) co
     if (!openKey_) return std::nullopt;
     const std::optional<HiveFile> hive = LoadHive(hivePath_);
     if (!hive) return std::nullopt;
-    const std::optional<RegistryData> data = hive->FindValue(*openKey_, AnsiToUtf16(name));
+    const std::optional<RegistryData> data = hive->FindValue(*openKey_, GbkToUtf16(name));
     if (!data) return std::nullopt;
     return AnsiValueBytes(*data);
 }
@@ -68,7 +68,7 @@ bool RegistryKey::WriteIntegerValue(std::string_view name, std::int32_t value) {
     if (!openKey_) return false;
     std::optional<HiveFile> hive = LoadHive(hivePath_);
     if (!hive) return false;
-    if (!hive->SetDword(*openKey_, AnsiToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr))) return false;
+    if (!hive->SetDword(*openKey_, GbkToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr))) return false;
 
     // Our own hive lives in a configuration directory that may not exist before the first write.
     std::error_code ignored;

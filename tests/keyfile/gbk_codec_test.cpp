@@ -40,5 +40,13 @@ TEST(GbkCodec, RefusesTextGbkCannotHold) {
     for (const char* utf8 : {"snow ☃", "😀", "\xFF", "\xE4\xB8"}) EXPECT_EQ(Utf8ToGbk(utf8), std::nullopt) << utf8;
 }
 
+TEST(GbkCodec, RegistryTextConvertsLikeWindowsWithQuestionMarks) {
+    EXPECT_EQ(Utf16ToGbk(u"InstallPathX"), "InstallPathX");
+    EXPECT_EQ(Utf16ToGbk(u"C:\\\u79fb\u52a8"), "C:\\\xD2\xC6\xB6\xAF");
+    EXPECT_EQ(Utf16ToGbk(u"a\u2603b"), "a?b") << "a character GBK lacks";
+    EXPECT_EQ(GbkToUtf16("C:\\\xD2\xC6\xB6\xAF"), u"C:\\\u79fb\u52a8");
+    EXPECT_EQ(GbkToUtf16("a\xFF" "b"), u"a?b") << "a byte that is no GBK character";
+}
+
 }  // namespace
 }  // namespace keycard
