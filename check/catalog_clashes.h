@@ -1,0 +1,34 @@
+#pragma once
+// The clash scan over every command card of a table, shared by `keycard check` and the window's clash list.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/command_record.h"
+
+namespace keycard {
+
+struct CardClash {
+    int node;     // the card
+    int check;    // 1..9, the row of kConflictChecks that found it
+    int higher;   // command at the higher card position
+    int lower;    // command at the lower card position
+    char key;     // the first key the two lists share
+};
+
+// Every clash on every card of the catalog, cards in node order, each card's clashes in scan order.
+std::vector<CardClash> FindAllClashes(const std::vector<CommandRecord>& table);
+
+// "热键", "反置热键" or "研究热键".
+std::string_view ListName(Field list);
+// A stored key as text: printable ASCII as itself, any other byte as "0xNN".
+std::string KeyName(char key);
+
+// One clash as `keycard check` prints it, without the line break:
+// "缠绕金矿 (Entangled Gold Mine): 放出全部 [热键 U] 与 载入 [反置热键 U]".
+std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table);
+// The closing line: "检测通过：157 张命令卡均无热键冲突" or "共 2 处热键冲突，涉及 1 张命令卡".
+std::string SummarizeClashes(const std::vector<CardClash>& clashes);
+
+}  // namespace keycard
