@@ -1,0 +1,59 @@
+#include "check/catalog_clashes.h"
+
+#include "catalog/unit_catalog.h"
+#include "check/conflicts.h"
+
+namespace keycard {
+
+std::vector<CardClash> FindAllClashes(const std::vector<CommandRecord>& table) {
+    std::vector<CardClash> clashes;
+    for (int node = 0; node < kNodeCount; ++node) {
+        ScanCardConflicts(node, table, [&](int check, int higher, int lower) {
+            const ConflictCheck& row = kConflictChecks[check - 1];
+            const char key = *FirstSharedKey(table[higher].value(row.higherList), table[lower].value(row.lowerList));
+            clashes.push_back({node, check, higher, lower, key});
+            return false;
+        });
+    }
+    return clashes;
+}
+
+std::string_view ListName(Field list) {
+    switch (list) {
+        case Field::Hotkey: return "热键";
+        case Field::UnHotkey: return "反置热键";
+        default: return "研究热键";
+    }
+}
+
+// Punctuation keys are stored as bytes above 0x7F; hexadecimal keeps the output valid UTF-8.
+std::string KeyName(char key) {
+    const auto byte = static_cast<unsigned char>(key);
+    if (byte > 0x20 && byte < 0x7F) return std::string(1, key);
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+}
+
+std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table) {
+    const UnitNode& unit = UnitCatalog()[clash.node];
+    const ConflictCheck& row = kConflictChecks[clash.check - 1];
+    const std::string key = KeyName(clash.key);
+    std::string line = unit.chineseName + " (" + unit.englishName + "): ";
+    line += table[clash.higher].displayName + " [";
+    line += ListName(row.higherList);
+    line += " " + key + "] 与 " + table[clash.lower].displayName + " [";
+    line += ListName(row.lowerList);
+    line += " " + key + "]";
+    return line;
+}
+
+std::string SummarizeClashes(const std::vector<CardClash>& clashes) {
+    if (clashes.empty()) return "检测通过：" + std::to_string(kNodeCount) + " 张命令卡均无热键冲突";
+    int cards = 0;
+    for (std::size_t i = 0; i < clashes.size(); ++i) {
+        if (i == 0 || clashes[i].node != clashes[i - 1].node) ++cards;
+    }
+    return "共 " + std::to_string(clashes.size()) + " 处热键冲突，涉及 " + std::to_string(cards) + " 张命令卡";
+}
+
+}  // namespace keycard

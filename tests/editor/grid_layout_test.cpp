@@ -1,0 +1,161 @@
+#include "editor/grid_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "catalog/command_catalog.h"
+#include "check/catalog_clashes.h"
+#include "support/temp_dir.h"
+
+namespace keycard {
+namespace {
+
+const CommandRecord& Find(const HotkeyTable& table, std::string_view id) {
+    for (const CommandRecord& record : table) {
+        if (record.commandId == id) return record;
+    }
+    throw std::runtime_error("no command " + std::string(id));
+}
+
+std::string Describe(const std::vector<CardClash>& clashes, const HotkeyTable& table) {
+    std::string text;
+    for (const CardClash& clash : clashes) text += DescribeClash(clash, table) + "\n";
+    return text;
+}
+
+GridKeys Grid(std::string_view text) {
+    std::string problem;
+    const std::optional<GridKeys> keys = ParseGridLayout(text, problem);
+    EXPECT_TRUE(keys.has_value()) << problem;
+    return keys.value_or(GridKeys{});
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ParseGridLayoutTest, PresetsAndCustomKeys) {
+    const struct {
+        std::string_view text;
+        std::string_view keys;
+    } cases[] = {
+        {"qwerty", "QWERASDFZXCV"},
+        {"QWERTZ", "QWERASDFYXCV"},
+        {"azerty", "AZERQSDFWXCV"},
+        {"qwerasdfzxc1", "QWERASDFZXC1"},
+    };
+    for (const auto& c : cases) {
+        const GridKeys keys = Grid(c.text);
+        EXPECT_EQ(std::string_view(keys.data(), keys.size()), c.keys) << c.text;
+    }
+}
+
+TEST(ParseGridLayoutTest, RefusesBadGrids) {
+    for (std::string_view text : {"dvorak", "QWERASDFZXC", "QWERASDFZXCVB", "QWERASDFZXCQ", "QWERASDFZXC-", "",
+                                  "qwerasdfzxcq"}) {
+        std::string problem;
+        EXPECT_FALSE(ParseGridLayout(text, problem).has_value()) << text;
+        EXPECT_FALSE(problem.empty()) << text;
+    }
+}
+
+TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnTheDefaults) {
+    for (std::string_view preset : {"qwerty", "qwertz", "azerty"}) {
+        HotkeyTable table = CommandCatalog();
+        EXPECT_GT(ApplyGridLayout(table, Grid(preset), false), 0);
+        EXPECT_EQ(Describe(FindAllClashes(table), table), "") << preset;
+    }
+}
+
+TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnRealFiles) {
+    for (std::string_view file : {"zxcv-grid.txt", "azerty-grid.txt", "qweasy-grid.txt", "zh-cn-gbk.txt", "spark-ne.txt"}) {
+        for (std::string_view preset : {"qwerty", "qwertz", "azerty"}) {
+            HotkeyTable table = LoadHotkeyTable(std::string(KEYCARD_FIXTURES) + "/real/" + std::string(file));
+            ApplyGridLayout(table, Grid(preset), false);
+            EXPECT_EQ(Describe(FindAllClashes(table), table), "") << file << " " << preset;
+        }
+    }
+}
+
+TEST(ApplyGridLayoutTest, KeysFollowTheSlots) {
+    HotkeyTable table = CommandCatalog();
+    ApplyGridLayout(table, Grid("qwerty"), false);
+    const struct {
+        std::string_view id;
+        Field list;
+        std::string_view keys;
+    } cases[] = {
+        {"CmdMove", Field::Hotkey, "Q"},           // slot 0 of every unit
+        {"hpea", Field::Hotkey, "Q"},              // Town Hall, slot 0
+        {"Rhme", Field::Hotkey, "Q,Q,Q"},          // a three-level research keeps its three levels
+        {"AHbz", Field::Hotkey, "Z"},              // Archmage, slot 8
+        {"AHbz", Field::ResearchHotkey, "Q"},      // learned from the top row, same column
+        {"AHmt", Field::ResearchHotkey, "R"},      // slot 11
+        {"Alam", Field::Hotkey, "V"},              // Sacrificial Pit slot 0 would clash with the Acolyte's Move
+        {"CmdCancel", Field::Hotkey, "512"},       // Escape stays
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Find(table, c.id).value(c.list), c.keys) << c.id;
+    }
+    EXPECT_TRUE(Find(table, "AHbz").modified);
+    EXPECT_FALSE(Find(table, "CmdCancel").modified);
+}
+
+TEST(ApplyGridLayoutTest, TipsFollowTheKeysUnlessKept) {
+    HotkeyTable table = CommandCatalog();
+    ApplyGridLayout(table, Grid("qwerty"), false);
+    EXPECT_EQ(Find(table, "CmdMove").value(Field::Tip), "Move -- (|cffffcc00Q|r)");
+    EXPECT_EQ(Find(table, "Rhme").value(Field::Tip),
+              "Upgrade to Iron Forged Swords -- (|cffffcc00Q|r),Upgrade to Steel Forged Swords -- (|cffffcc00Q|r),"
+              "Upgrade to Mithril Forged Swords -- (|cffffcc00Q|r)");
+    EXPECT_EQ(Find(table, "AHbz").value(Field::ResearchTip), "Learn Blizzard - [|cffffcc00Level %d|r] -- (|cffffcc00Q|r)");
+
+    HotkeyTable kept = CommandCatalog();
+    ApplyGridLayout(kept, Grid("qwerty"), true);
+    EXPECT_EQ(Find(kept, "CmdMove").value(Field::Hotkey), "Q");
+    EXPECT_EQ(Find(kept, "CmdMove").value(Field::Tip), Find(CommandCatalog(), "CmdMove").value(Field::Tip));
+}
+
+TEST(ApplyGridLayoutTest, KeysTheFileGivesAButtonWithoutDefaultKeysMoveToo) {
+    testing::TempDir dir;
+    // Slow has an un-hot key by default; Move has none, and a real file may give it one.
+    const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nUnhotkey=M\r\n");
+    HotkeyTable table = LoadHotkeyTable(path);
+    ApplyGridLayout(table, Grid("qwerty"), false);
+    EXPECT_EQ(Find(table, "CmdMove").value(Field::UnHotkey), "Q");
+    EXPECT_EQ(Find(CommandCatalog(), "CmdMove").value(Field::UnHotkey), "");
+}
+
+TEST(ApplyGridLayoutTest, SavingKeepsEveryOtherLineOfARealFile) {
+    testing::TempDir dir;
+    const std::string original = ReadAll(std::string(KEYCARD_FIXTURES) + "/real/spark-ne.txt");
+    const std::string path = dir.Write("customkeys.txt", original);
+    HotkeyTable table = LoadHotkeyTable(path);
+    ApplyGridLayout(table, Grid("azerty"), false);
+    ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
+
+    // Every line that holds no hot key or tip value is still there, in order.
+    std::istringstream before(original);
+    const std::string saved = ReadAll(path);
+    std::size_t at = 0;
+    for (std::string line; std::getline(before, line);) {
+        const std::string key = line.substr(0, line.find('='));
+        bool value = false;
+        for (const FieldInfo& info : kFields) {
+            std::string a = key, b = info.keyRead;
+            for (char& ch : a) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            for (char& ch : b) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            value = value || (line.find('=') != std::string::npos && a == b);
+        }
+        if (value) continue;
+        const std::size_t found = saved.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line;
+        at = found + line.size();
+    }
+}
+
+}  // namespace
+}  // namespace keycard
