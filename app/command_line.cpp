@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/grid_command.h"
 #include "app/key_file_path.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "       keycard dump --file PATH\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
+    "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
     "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH\n"
@@ -44,7 +46,8 @@ struct SubcommandArgs {
 };
 
 std::optional<SubcommandArgs> ParseSubcommand(const std::vector<std::string>& args, std::string& problem) {
-    const bool isCheck = args[0] == "check";
+    // check and grid work on the game's own key file unless told otherwise.
+    const bool isCheck = args[0] == "check" || args[0] == "grid";
     SubcommandArgs parsed;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const bool isFile = args[i] == "--file";
@@ -179,6 +182,34 @@ int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream&
     return RunCheckOfGameKeyFile(*found.file, out, err);
 }
 
+int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> layout;
+    bool keepTips = false;
+    for (std::size_t i = 0; i < args.operands.size(); ++i) {
+        const std::string& operand = args.operands[i];
+        if (operand == "--keep-tips") {
+            keepTips = true;
+        } else if (operand == "--layout" && !layout && i + 1 < args.operands.size()) {
+            layout = args.operands[++i];
+        } else if (operand == "--layout") {
+            return UsageError(err, layout ? "--layout given twice" : "--layout needs a layout");
+        } else {
+            return UsageError(err, "grid takes no argument '" + operand + "'");
+        }
+    }
+    if (!layout) return UsageError(err, "grid needs --layout");
+    std::string problem;
+    const std::optional<GridKeys> keys = ParseGridLayout(*layout, problem);
+    if (!keys) return UsageError(err, problem);
+    if (args.file) return RunGrid(*args.file, *keys, keepTips, out, err);
+    const KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
+    if (!found.file) {
+        err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
+        return kExitUsage;
+    }
+    return RunGrid(*found.file, *keys, keepTips, out, err);
+}
+
 // The exit code of a command whose output is complete; a failure to write it (a full disk, a closed pipe) fails
 // the command, so that a script does not take a cut-off listing for the whole one.
 int Finish(int exitCode, std::ostream& out, std::ostream& err) {
@@ -204,12 +235,13 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostr
         out << "keycard " << KEYCARD_VERSION << "\n";
         return {Finish(0, out, err), {}};
     }
-    if (first == "dump" || first == "set" || first == "check") {
+    if (first == "dump" || first == "set" || first == "check" || first == "grid") {
         std::string problem;
         const auto parsed = ParseSubcommand(args, problem);
         if (!parsed) return {UsageError(err, problem), {}};
         if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}};
         if (first == "set") return {RunSet(*parsed, err), {}};
+        if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}};
         return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}};
     }
     return {UsageError(err, "unknown command '" + first + "'"), {}};

@@ -1,0 +1,16 @@
+#pragma once
+// `keycard grid`: a grid layout laid over every command card of a key file, saved at once.
+
+#include <iosfwd>
+#include <string>
+
+#include "editor/grid_layout.h"
+
+namespace keycard {
+
+// Loads the key file, gives every button the key of its slot (tips follow unless keepTips), saves only what
+// differs from the defaults and prints how many commands changed. 0 when saved, 1 with the reason on err when
+// the file could not be read or written.
+int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err);
+
+}  // namespace keycard

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/command_line.h"
+#include "keyfile/test_files.h"
+
+namespace keycard {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+
+struct Outcome {
+    std::optional<int> exitCode;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunGridArgs(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const CommandLineResult result = RunCommandLine(args, out, err);
+    return {result.exitCode, out.str(), err.str()};
+}
+
+TEST(GridCommand, LaysOutTheFileAndKeepsTheRest) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "// mine\r\n[CmdMove]\r\nHotkey=M\r\nButtonpos=0,0\r\n");
+    const Outcome run = RunGridArgs({"grid", "--layout", "qwerty", "--file", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(" commands changed"), std::string::npos);
+    const std::string saved = ReadFile(path);
+    EXPECT_EQ(saved.rfind("// mine\r\n[CmdMove]\r\nHotKey=Q\r\nButtonpos=0,0\r\nTip=", 0), 0u) << saved;
+    EXPECT_NE(saved.find("[AHbz]\r\nHotKey=Z\r\n"), std::string::npos);
+
+    // The same layout again changes nothing; --keep-tips leaves the tips as they are.
+    EXPECT_EQ(RunGridArgs({"grid", "--file", path, "--layout", "QWERASDFZXCV"}).out, "0 commands changed\n");
+    const std::string keptPath = dir.Write("kept.txt", "");
+    EXPECT_EQ(RunGridArgs({"grid", "--layout", "azerty", "--keep-tips", "--file", keptPath}).exitCode, 0);
+    EXPECT_EQ(ReadFile(keptPath).find("Tip="), std::string::npos);
+}
+
+TEST(GridCommand, BadArgumentsWriteNothing) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdMove]\nHotkey=M\n");
+    const std::vector<std::vector<std::string>> cases = {
+        {"grid", "--file", path},
+        {"grid", "--layout", "dvorak", "--file", path},
+        {"grid", "--layout", "QWERASDFZXC", "--file", path},
+        {"grid", "--layout", "QWERASDFZXCQ", "--file", path},
+        {"grid", "--layout", "QWERASDFZXC!", "--file", path},
+        {"grid", "--layout", "qwerty", "--layout", "azerty", "--file", path},
+        {"grid", "--layout", "qwerty", "extra", "--file", path},
+        {"grid", "--file", path, "--layout"},
+    };
+    for (const auto& args : cases) {
+        const Outcome run = RunGridArgs(args);
+        EXPECT_EQ(run.exitCode, 2) << args[2];
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\nHotkey=M\n");
+}
+
+}  // namespace
+}  // namespace keycard
