@@ -7,6 +7,7 @@ inline constexpr const char* kProgramName = "keycard";
 inline constexpr const char* kAuthorName = "keycard 开发组";
 inline constexpr const char* kProjectPage = "https://github.com/keycard-editor/keycard";
 inline constexpr const char* kMailAddress = "keycard-editor@proton.me";
+inline constexpr const char* kLicence = "MIT";
 inline constexpr const char* kBannerHint = "欢迎访问 keycard 项目主页";
 
 }  // namespace keycard::about

@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "editor/widgets/clash_list_dialog.h"
+#include "editor/widgets/grid_keys_dialog.h"
+
 namespace keycard {
 
 namespace {
@@ -73,5 +76,19 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* owner, const QColor& initi
 }
 
 void QtDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+std::optional<QString> QtDialogs::chooseGridKeys(QWidget* owner) {
+    GridKeysDialog dialog(owner);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.keys();
+}
+
+std::optional<int> QtDialogs::showClashList(QWidget* owner, const std::vector<ClashListRow>& rows, const QString& summary) {
+    ClashListDialog dialog(owner);
+    for (const ClashListRow& row : rows) dialog.addRow(row.card, row.higherPicture, row.higher, row.lowerPicture, row.lower);
+    dialog.setSummary(summary);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosenRow();
+}
 
 }  // namespace keycard

@@ -3,9 +3,11 @@
 // through this interface, so tests can answer them without a screen.
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QUrl>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +18,15 @@ inline constexpr char kKeyFilePreset[] = "CustomKeys.txt";
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
+
+// One clash of the whole-catalog list: the card and its two buttons, each with its list and key.
+struct ClashListRow {
+    QString card;
+    QPixmap higherPicture;
+    QString higher;
+    QPixmap lowerPicture;
+    QString lower;
+};
 
 class Dialogs {
 public:
@@ -33,6 +44,11 @@ public:
 
     // Hands a web page or mailto: address to the desktop; the outcome is not examined.
     virtual void openUrl(const QUrl& url) = 0;
+    // Twelve different keys (A-Z, 0-9) for the card's slots, row by row. Nothing when cancelled.
+    virtual std::optional<QString> chooseGridKeys(QWidget* owner) = 0;
+    // The clash list with its summary line; the row the user double-clicked, nothing when closed.
+    virtual std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
+                                             const QString& summary) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -41,6 +57,9 @@ public:
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;
+    std::optional<QString> chooseGridKeys(QWidget* owner) override;
+    std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
+                                     const QString& summary) override;
 };
 
 }  // namespace keycard

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "app/dialogs.h"
 #include "app/editor_column_view.h"
 #include "app/key_file_path.h"
+#include "app/main_menu.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
 #include "catalog/unit_catalog.h"
@@ -112,10 +114,17 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(MainWindowTitle());
     setFont(WindowFont());
-    setFixedSize(kClientWidth, kClientHeight);
+    // The menu bar sits above the client area, which keeps its size and every control its place in it.
+    QMenuBar* menu = BuildMainMenu(this);
+    const int menuHeight = menu->sizeHint().height();
+    menu->setGeometry(0, 0, kClientWidth, menuHeight);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setGeometry(0, menuHeight, kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, menuHeight + kClientHeight);
     if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
 
-    BuildControls(this);
+    BuildControls(client);
     tvBuilding = Control<UnitTreeView>(this, "tvBuilding");
     radType = Control<QRadioButton>(this, "radType");
     radAlpha = Control<QRadioButton>(this, "radAlpha");

@@ -9,6 +9,7 @@
 
 #include "catalog/icon_pictures.h"
 #include "editor/command_editor.h"
+#include "editor/grid_layout.h"
 #include "keyfile/hotkey_table.h"
 #include "settings/hive_location.h"
 
@@ -62,6 +63,11 @@ public slots:
     void shapeColorMouseUp();
     void PanelClick(keycard::IconElement* element);
     void ImageDblClick(keycard::IconElement* element);
+    // The menu bar's tools and help.
+    void GridPresetClick(const QString& layout);
+    void GridCustomClick();
+    void AllClashesClick();
+    void AboutClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -74,6 +80,8 @@ private:
     void ShowCommandCard(int node);
     void ShowCommand(int command);
     void LoadKeyFile();
+    // Lays the table out on the grid after the user agreed to the number of buttons it changes.
+    void ApplyGrid(const GridKeys& keys);
 
     Dialogs& dialogs_;
     HiveLocation hive_;

@@ -34,17 +34,20 @@ std::string KeyName(char key) {
     return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
-std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table) {
+std::string DescribeCard(const CardClash& clash) {
     const UnitNode& unit = UnitCatalog()[clash.node];
+    return unit.chineseName + " (" + unit.englishName + ")";
+}
+
+std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table) {
     const ConflictCheck& row = kConflictChecks[clash.check - 1];
-    const std::string key = KeyName(clash.key);
-    std::string line = unit.chineseName + " (" + unit.englishName + "): ";
-    line += table[clash.higher].displayName + " [";
-    line += ListName(row.higherList);
-    line += " " + key + "] 与 " + table[clash.lower].displayName + " [";
-    line += ListName(row.lowerList);
-    line += " " + key + "]";
-    return line;
+    std::string text = table[higher ? clash.higher : clash.lower].displayName + " [";
+    text += ListName(higher ? row.higherList : row.lowerList);
+    return text + " " + KeyName(clash.key) + "]";
+}
+
+std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table) {
+    return DescribeCard(clash) + ": " + DescribeButton(clash, true, table) + " 与 " + DescribeButton(clash, false, table);
 }
 
 std::string SummarizeClashes(const std::vector<CardClash>& clashes) {

@@ -25,6 +25,10 @@ std::string_view ListName(Field list);
 // A stored key as text: printable ASCII as itself, any other byte as "0xNN".
 std::string KeyName(char key);
 
+// The card of a clash: "缠绕金矿 (Entangled Gold Mine)".
+std::string DescribeCard(const CardClash& clash);
+// One of its two buttons with the list and key: "放出全部 [热键 U]".
+std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table);
 // One clash as `keycard check` prints it, without the line break:
 // "缠绕金矿 (Entangled Gold Mine): 放出全部 [热键 U] 与 载入 [反置热键 U]".
 std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table);

@@ -177,7 +177,8 @@ TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
     for (int tag = 0; tag < 5; ++tag) EXPECT_EQ(Find<HotkeyField>(form, tagged[tag])->tag(), tag) << tagged[tag];
 
     EXPECT_EQ(form.objectName(), "Form1");
-    EXPECT_EQ(form.size(), QSize(580, 534));
+    EXPECT_EQ(Find(form, "ClientArea")->size(), QSize(580, 534));
+    EXPECT_EQ(form.size(), QSize(580, 534 + Find(form, "MainMenu")->height()));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -22,6 +22,9 @@ public:
     // The next dialog is the key file picker; answer nullopt cancels it.
     void expectOpenKeyFile(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
+    void expectGridKeys(std::optional<QString> answer);
+    // The next dialog is the clash list; answer is the row double-clicked, nullopt closes it.
+    void expectClashList(std::optional<int> answer);
 
     // Fails the test for every scripted answer not yet used, and forgets them.
     void verifyAllUsed();
@@ -34,9 +37,15 @@ public:
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override { urls_.push_back(url); }
+    std::optional<QString> chooseGridKeys(QWidget* owner) override;
+    std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
+                                     const QString& summary) override;
+    // What the last clash list showed.
+    const std::vector<ClashListRow>& clashRows() const { return clashRows_; }
+    const QString& clashSummary() const { return clashSummary_; }
 
 private:
-    enum class Kind { Message, OpenKeyFile, Color };
+    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList };
     struct Step {
         Kind kind;
         QString text = {};
@@ -45,6 +54,7 @@ private:
         Answer answer = Answer::Ok;
         std::optional<QString> file = {};
         std::optional<QColor> color = {};
+        std::optional<int> row = {};
     };
 
     // The next step when it is of kind; otherwise fails the test and gives nothing.
@@ -54,6 +64,8 @@ private:
     QStringList captions_;
     std::vector<QUrl> urls_;
     QStringList pickerStarts_;
+    std::vector<ClashListRow> clashRows_;
+    QString clashSummary_;
 };
 
 }  // namespace keycard::testing

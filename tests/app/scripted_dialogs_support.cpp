@@ -9,7 +9,7 @@ namespace keycard::testing {
 namespace {
 
 const char* KindName(int kind) {
-    static const char* const names[] = {"message box", "key file picker", "colour dialog"};
+    static const char* const names[] = {"message box", "key file picker", "colour dialog", "grid keys dialog", "clash list"};
     return names[kind];
 }
 
@@ -38,6 +38,14 @@ void ScriptedDialogs::expectOpenKeyFile(std::optional<QString> answer) {
 
 void ScriptedDialogs::expectColor(std::optional<QColor> answer) {
     script_.push_back({.kind = Kind::Color, .color = answer});
+}
+
+void ScriptedDialogs::expectGridKeys(std::optional<QString> answer) {
+    script_.push_back({.kind = Kind::GridKeys, .file = std::move(answer)});
+}
+
+void ScriptedDialogs::expectClashList(std::optional<int> answer) {
+    script_.push_back({.kind = Kind::ClashList, .row = answer});
 }
 
 void ScriptedDialogs::verifyAllUsed() {
@@ -79,6 +87,22 @@ std::optional<QString> ScriptedDialogs::openKeyFile(QWidget*, const QString& sta
 std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor& initial) {
     const std::unique_ptr<Step> step = take(Kind::Color, initial.name());
     return step ? step->color : std::nullopt;
+}
+
+}  // namespace keycard::testing
+
+namespace keycard::testing {
+
+std::optional<QString> ScriptedDialogs::chooseGridKeys(QWidget*) {
+    const std::unique_ptr<Step> step = take(Kind::GridKeys, QString());
+    return step ? step->file : std::nullopt;
+}
+
+std::optional<int> ScriptedDialogs::showClashList(QWidget*, const std::vector<ClashListRow>& rows, const QString& summary) {
+    clashRows_ = rows;
+    clashSummary_ = summary;
+    const std::unique_ptr<Step> step = take(Kind::ClashList, summary);
+    return step ? step->row : std::nullopt;
 }
 
 }  // namespace keycard::testing

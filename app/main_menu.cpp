@@ -1,0 +1,58 @@
+#include "app/main_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/main_window.h"
+
+namespace keycard {
+
+namespace {
+
+template <class Handler>
+QAction* AddAction(QMenu* menu, const char* name, const QString& text, Handler handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromUtf8(name));
+    QObject::connect(action, &QAction::triggered, menu, handler);
+    return action;
+}
+
+}  // namespace
+
+QMenuBar* BuildMainMenu(TForm1* form) {
+    auto* bar = new QMenuBar(form);
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    AddAction(file, "actQuit", QStringLiteral("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
+
+    QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    QMenu* grid = tools->addMenu(QStringLiteral("网格热键(&G)"));
+    grid->setObjectName(QStringLiteral("menuGrid"));
+    const struct {
+        const char* action;
+        const char* text;
+        const char* layout;
+    } presets[] = {
+        {"actGridQwerty", "QWERTY(&Q)", "qwerty"},
+        {"actGridQwertz", "QWERTZ(&Z)", "qwertz"},
+        {"actGridAzerty", "AZERTY(&A)", "azerty"},
+    };
+    for (const auto& preset : presets) {
+        const QString layout = QString::fromUtf8(preset.layout);
+        AddAction(grid, preset.action, QString::fromUtf8(preset.text), [form, layout] { form->GridPresetClick(layout); });
+    }
+    AddAction(grid, "actGridCustom", QStringLiteral("自定义(&C)…"), [form] { form->GridCustomClick(); });
+    AddAction(tools, "actAllClashes", QStringLiteral("全部冲突检查(&K)…"), [form] { form->AllClashesClick(); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    AddAction(help, "actAbout", QStringLiteral("关于 keycard(&A)"), [form] { form->AboutClick(); });
+    return bar;
+}
+
+}  // namespace keycard

@@ -1,0 +1,108 @@
+// The menu bar's whole-catalog tools (grid layouts, the clash list) and the about box.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/about.h"
+#include "app/dialogs.h"
+#include "app/key_file_path.h"
+#include "app/main_window.h"
+#include "catalog/command_catalog.h"
+#include "check/catalog_clashes.h"
+#include "editor/widgets/image_convert.h"
+#include "editor/widgets/unit_tree_view.h"
+
+namespace keycard {
+
+namespace {
+
+const QString kGridCaption = QStringLiteral("网格热键");
+
+}  // namespace
+
+void TForm1::GridPresetClick(const QString& layout) {
+    std::string problem;
+    if (const std::optional<GridKeys> keys = ParseGridLayout(layout.toStdString(), problem)) ApplyGrid(*keys);
+}
+
+void TForm1::GridCustomClick() {
+    if (!table) return;
+    const std::optional<QString> chosen = dialogs_.chooseGridKeys(this);
+    if (!chosen) return;
+    std::string problem;
+    const std::optional<GridKeys> keys = ParseGridLayout(chosen->toStdString(), problem);
+    if (!keys) {
+        dialogs_.message(this, QString::fromStdString(problem), kGridCaption, Buttons::Ok);
+        return;
+    }
+    ApplyGrid(*keys);
+}
+
+void TForm1::ApplyGrid(const GridKeys& keys) {
+    if (!table) return;
+    CommitCommand();
+    // Tried on a copy first, so the question can say what the grid would change.
+    HotkeyTable laidOut = *table;
+    const int changed = ApplyGridLayout(laidOut, keys, !chkAutoTip->isChecked());
+    if (changed == 0) {
+        dialogs_.message(this, QStringLiteral("所有按钮的热键已经是这个网格的布局。"), kGridCaption, Buttons::Ok);
+        return;
+    }
+    if (dialogs_.message(this, QStringLiteral("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed), kGridCaption,
+                         Buttons::YesNo) != Answer::Yes) {
+        return;
+    }
+    *table = std::move(laidOut);
+    btSave->setEnabled(true);
+    const int node = shownNode;
+    const int command = selectedCommand;
+    shownNode = -1;
+    ShowCommandCard(node);
+    if (command >= 0) ShowCommand(command);
+}
+
+void TForm1::AllClashesClick() {
+    if (!table) return;
+    CommitCommand();
+    const std::vector<CardClash> clashes = FindAllClashes(*table);
+    auto picture = [this](int command) {
+        const Image* image = icons_.picture(IconOwner(command));
+        return image ? ToPixmap(*image) : QPixmap();
+    };
+    std::vector<ClashListRow> rows;
+    for (const CardClash& clash : clashes) {
+        rows.push_back({QString::fromStdString(DescribeCard(clash)), picture(clash.higher),
+                        QString::fromStdString(DescribeButton(clash, true, *table)), picture(clash.lower),
+                        QString::fromStdString(DescribeButton(clash, false, *table))});
+    }
+    const QString summary =
+        clashes.empty() ? QStringLiteral("没有发现冲突") : QString::fromStdString(SummarizeClashes(clashes));
+    const std::optional<int> chosen = dialogs_.showClashList(this, rows, summary);
+    if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= clashes.size()) return;
+    const CardClash& clash = clashes[static_cast<std::size_t>(*chosen)];
+    // Through the tree's guard, as a click in the tree would go. A card this order doesn't list (the by-type tree
+    // leaves some out) is reached through the by-name order, which lists every card, once the guard let go.
+    if (tvBuilding->firstItemOf(clash.node) == nullptr) {
+        bool allowChange = true;
+        tvBuildingChanging(nullptr, allowChange);
+        if (!allowChange) return;
+        radAlpha->click();
+    }
+    if (!tvBuilding->selectNode(clash.node) || shownNode != clash.node) return;
+    CommitCommand();
+    ShowCommand(clash.higher);
+}
+
+void TForm1::AboutClick() {
+    // The file as this machine names it; a path no file stands at yet as the settings give it.
+    const std::optional<std::string> located = LocateKeyFile(KeyFilePath, hive_.prefixDir);
+    const std::string keyFile = located ? *located : KeyFilePath;
+    const QString text = QStringLiteral("%1 %2\n魔兽争霸III自定义热键编辑器\n许可证：%3\n\n热键文件：%4\n设置文件：%5")
+                             .arg(QString::fromUtf8(about::kProgramName), QStringLiteral(KEYCARD_VERSION),
+                                  QString::fromUtf8(about::kLicence),
+                                  keyFile.empty() ? QStringLiteral("（未指定）") : QString::fromStdString(keyFile),
+                                  QString::fromStdString(hive_.path));
+    dialogs_.message(this, text, QStringLiteral("关于 keycard"), Buttons::Ok);
+}
+
+}  // namespace keycard
