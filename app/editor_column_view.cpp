@@ -46,6 +46,7 @@ EditorColumnView::EditorColumnView(QWidget* window, CommandEditor& model)
         const auto field = static_cast<TipField>(i);
         TipEdit* edit = Child<TipEdit>(window, kRowNames[RowOf(ControlOf(field))]);
         tips_[i] = edit;
+        edit->setRoom([this, field](const TipContent& content) { return model_.TipFits(field, content); });
         tipEdits_.push_back(QObject::connect(edit, &TipEdit::edited, edit, [this, field, edit] {
             model_.EditTip(field, edit->content());
         }));
@@ -121,8 +122,12 @@ void EditorColumnView::SetTipsReadOnly(bool readOnly) {
     for (TipEdit* edit : tips_) edit->setReadOnly(readOnly);
 }
 
-void EditorColumnView::ColourSelections(Rgb colour) {
+bool EditorColumnView::ColourSelections(Rgb colour) {
+    for (TipField field : kColourableTips) {
+        if (!model_.TipFits(field, tip(field)->colouredContent(colour))) return false;
+    }
     for (TipField field : kColourableTips) tip(field)->applyColour(colour);
+    return true;
 }
 
 }  // namespace keycard

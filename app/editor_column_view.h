@@ -43,7 +43,8 @@ public:
 
     void SetTipsReadOnly(bool readOnly);
     // The selections of the tips that take a colour get it; one without a selection types in it next.
-    void ColourSelections(Rgb colour);
+    // Colours nothing and returns false when the codes would take a tip's value past its room.
+    bool ColourSelections(Rgb colour);
 
     HotkeyField* hotKey(HotKeyField field) const { return hotKeys_[static_cast<std::size_t>(field)]; }
     TipEdit* tip(TipField field) const { return tips_[static_cast<std::size_t>(field)]; }

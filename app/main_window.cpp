@@ -364,8 +364,10 @@ void TForm1::labColorClick() {
     if (!chosen) return;
     lastColour_ = *chosen;
     shapeColor->setColor(*chosen);
-    columnView_->ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
-                                   static_cast<std::uint8_t>(chosen->blue())});
+    if (!columnView_->ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                                        static_cast<std::uint8_t>(chosen->blue())})) {
+        dialogs_.message(this, QString::fromUtf8(kColourTooLongText), QStringLiteral("提示"), Buttons::Ok);
+    }
 }
 
 void TForm1::shapeColorMouseUp() { labColorClick(); }

@@ -1,5 +1,6 @@
 #include "editor/command_editor.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -51,6 +52,36 @@ const std::array<ValueSources, kFieldCount> kValueSources{{
     {Field::AwakenTip, {}, {TipField::etAwakenTip}},
 }};
 
+// The value each tip field feeds, indexed by TipField.
+constexpr std::array<Field, kTipFieldCount> kTipValues{
+    Field::Tip, Field::Tip, Field::Tip, Field::UnTip, Field::ResearchTip, Field::ReviveTip, Field::AwakenTip,
+};
+
+std::string JoinLevels(const std::array<std::string, 3>& levels) {
+    std::string tip = levels[0];
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        if (!levels[i].empty()) tip += "," + levels[i];
+    }
+    return tip;
+}
+
+// Cutting the joined list would drop its last levels whole; cutting the longest level keeps every one.
+std::string FitLevels(std::array<std::string, 3> levels, std::size_t capacity) {
+    const std::size_t limit = capacity - 1;
+    for (std::string tip = JoinLevels(levels); tip.size() > limit; tip = JoinLevels(levels)) {
+        const auto shorter = [](const std::string& a, const std::string& b) { return a.size() < b.size(); };
+        std::string& longest = *std::max_element(levels.begin(), levels.end(), shorter);
+        longest = FitTipToCapacity(longest, longest.size());
+    }
+    return JoinLevels(levels);
+}
+
+std::string TextOfValue(Field value, const std::array<std::string, kTipFieldCount>& tips) {
+    if (value == Field::Tip) return JoinLevels({tips[0], tips[1], tips[2]});
+    const auto field = std::find(kTipValues.begin(), kTipValues.end(), value);
+    return tips[static_cast<std::size_t>(field - kTipValues.begin())];
+}
+
 }  // namespace
 
 ColumnControl ControlOf(HotKeyField field) { return kHotKeyControls[static_cast<std::size_t>(field)]; }
@@ -67,7 +98,11 @@ void TipFieldState::Edit(TipContent content) {
     content_ = std::move(content);
 }
 
-std::string TipFieldState::Read() const { return content_ == givenContent_ ? given_ : ReadTip(content_); }
+std::string TipFieldState::ReadAs(const TipContent& content) const {
+    TipContent normal = content;
+    normal.colors.resize(normal.text.size(), kWhite);
+    return normal == givenContent_ ? given_ : ReadTip(normal);
+}
 
 void CommandEditor::Show(const CommandRecord& record) {
     layout_ = LayOutColumn(record);
@@ -158,30 +193,27 @@ bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults,
         if (visible(field) && LeaveHotKeyField(field, autoTip, record, defaults)) enableSave = true;
     }
 
-    std::string tip = readTip(TipField::etTip);
-    for (TipField level : {TipField::etTip1, TipField::etTip2}) {
-        const std::string t = readTip(level);
-        if (!t.empty()) tip += "," + t;
-    }
-    const std::array<std::string, kFieldCount> texts{
-        JoinHotkeys(key(HotKeyField::etHotKey), key(HotKeyField::etHotKey1), key(HotKeyField::etHotKey2)),
-        std::move(tip),
-        JoinHotkeys(key(HotKeyField::etUnHotKey), 0, 0),
-        readTip(TipField::etUnTip),
-        JoinHotkeys(key(HotKeyField::etResearchHotKey), 0, 0),
-        readTip(TipField::etResearchTip),
-        readTip(TipField::etReviveTip),
-        readTip(TipField::etAwakenTip),
+    std::array<std::string, kTipFieldCount> tips;
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips[i] = readTip(static_cast<TipField>(i));
+    // Fitted to its field's capacity: hot-key lists carry no colour codes.
+    auto fittedText = [&](const FieldInfo& info) {
+        switch (info.field) {
+            case Field::Hotkey:
+                return CutToCapacity(JoinHotkeys(key(HotKeyField::etHotKey), key(HotKeyField::etHotKey1),
+                                                 key(HotKeyField::etHotKey2)), info.capacity);
+            case Field::UnHotkey: return CutToCapacity(JoinHotkeys(key(HotKeyField::etUnHotKey), 0, 0), info.capacity);
+            case Field::ResearchHotkey:
+                return CutToCapacity(JoinHotkeys(key(HotKeyField::etResearchHotKey), 0, 0), info.capacity);
+            case Field::Tip: return FitLevels({tips[0], tips[1], tips[2]}, info.capacity);
+            default: return FitTipToCapacity(TextOfValue(info.field, tips), info.capacity);
+        }
     };
 
     bool changed = false;
     for (const FieldInfo& info : kFields) {
         if (Untouched(info.field)) continue;
-        const std::string& text = texts[static_cast<std::size_t>(info.field)];
         // Fit before comparing, so that a text too long for its field is not found changed every time.
-        // Hot-key lists carry no colour codes.
-        std::string fitted =
-            info.upperCased ? CutToCapacity(text, info.capacity) : FitTipToCapacity(text, info.capacity);
+        std::string fitted = fittedText(info);
         std::string& value = record.value(info.field);
         if (EqualIgnoringAsciiCase(fitted, value)) continue;
         value = std::move(fitted);
@@ -218,5 +250,13 @@ void CommandEditor::ResetToDefaults(CommandRecord& record, const CommandRecord& 
 void CommandEditor::SetKey(HotKeyField field, int vk) { hotKeys_[Index(field)].key = vk & 0xFF; }
 
 void CommandEditor::EditTip(TipField field, TipContent content) { tips_[Index(field)].Edit(std::move(content)); }
+
+bool CommandEditor::TipFits(TipField field, const TipContent& content) const {
+    std::array<std::string, kTipFieldCount> tips;
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips[i] = tips_[i].Read();
+    tips[Index(field)] = tips_[Index(field)].ReadAs(content);
+    const Field value = kTipValues[Index(field)];
+    return TextOfValue(value, tips).size() < fieldInfo(value).capacity;
+}
 
 }  // namespace keycard

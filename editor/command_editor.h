@@ -32,7 +32,9 @@ public:
     void Edit(TipContent content);
 
     const TipContent& content() const { return content_; }
-    std::string Read() const;
+    std::string Read() const { return ReadAs(content_); }
+    // What Read would give with the field holding content.
+    std::string ReadAs(const TipContent& content) const;
 
 private:
     std::string given_;
@@ -54,8 +56,9 @@ public:
 
     // Writes the column into the record it shows: runs the leave step of every visible hot-key
     // edit, then copies each of the eight values that differs (a-z case ignored), cut to its
-    // field's capacity, and marks the record modified; a value whose edits hold what they were
-    // last filled with or committed is left as stored. Returns whether btSave is to be enabled.
+    // field's capacity (a tip list by cutting its longest levels, never dropping one), and marks
+    // the record modified; a value whose edits hold what they were last filled with or committed
+    // is left as stored. Returns whether btSave is to be enabled.
     // Call only while a command is shown.
     bool Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip);
 
@@ -66,6 +69,10 @@ public:
     // What the user does in the widgets; a colour given to a tip arrives as an edit of its content.
     void SetKey(HotKeyField field, int vk);
     void EditTip(TipField field, TipContent content);
+
+    // Whether the value tip `field` feeds, with the field holding content, stays within its field's
+    // capacity: the levels of the tip list share one room, joined and with their codes.
+    bool TipFits(TipField field, const TipContent& content) const;
 
     int key(HotKeyField field) const { return hotKeys_[Index(field)].key; }
     const TipContent& tip(TipField field) const { return tips_[Index(field)].content(); }

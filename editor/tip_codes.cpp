@@ -104,19 +104,28 @@ std::string ReadTip(const TipContent& content) {
     const std::string& text = content.text;
     std::string coded;
     Rgb current = kWhite;
+    bool runOpen = false;  // a white run is opened only to keep a bar plain
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = GbkCharLength(text, i);
         // A character takes the colour of its first byte, so no code ever splits it.
         const Rgb colour = i < content.colors.size() ? content.colors[i] : kWhite;
         if (colour != current) {
-            if (current != kWhite) coded += kClosing;
-            if (colour != kWhite) coded += OpeningOf(colour);
+            if (runOpen) coded += kClosing;
+            runOpen = colour != kWhite;
+            if (runOpen) coded += OpeningOf(colour);
             current = colour;
         }
         coded.append(text, i, n);
+        // A plain bar that would read as a mark is followed by an opening of its own colour, which
+        // changes nothing shown. Judging by the plain text is safe: any code written between the bar
+        // and the text after it starts with a bar itself and so breaks the mark too.
+        if (n == 1 && (IsOpening(text, i) || (runOpen && IsClosing(text, i)))) {
+            coded += OpeningOf(current);
+            runOpen = true;
+        }
         i += n;
     }
-    if (current != kWhite) coded += kClosing;
+    if (runOpen && current != kWhite) coded += kClosing;
     return coded;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/tip_input.h"
 #include "keyfile/gbk_codec.h"
 #include "keyfile/gbk_text.h"
 
@@ -16,8 +17,6 @@ namespace keycard {
 
 namespace {
 
-// "," separates the tip list, "=" and "\" would upset the key file, "|" starts a colour code.
-const QString kRefusedCharacters = QStringLiteral(",=\\|");
 constexpr QChar kReplacementCharacter(0xFFFD);
 // A character the field can't show stands as U+FFFD carrying its GBK bytes, so they survive edits.
 constexpr int kOriginalBytes = QTextFormat::UserProperty;
@@ -52,12 +51,6 @@ std::string GbkOf(const QString& character, const QTextCharFormat& format) {
         return format.property(kOriginalBytes).toByteArray().toStdString();
     }
     return Utf8ToGbk(character.toUtf8().toStdString()).value_or("?");
-}
-
-// Whether a typed character has a GBK form: one byte (ASCII, or 0x80 for the euro sign) or two.
-bool HasStoredForm(const QString& character) {
-    const std::optional<std::string> gbk = Utf8ToGbk(character.toUtf8().toStdString());
-    return gbk && !gbk->empty() && gbk->size() <= 2;
 }
 
 int CharacterLength(const QString& text, int i) {
@@ -126,9 +119,16 @@ void TipEdit::setContent(const TipContent& content) {
 }
 
 TipContent TipEdit::content() const {
+    std::vector<std::size_t> offsets;
+    return ContentWithOffsets(offsets);
+}
+
+TipContent TipEdit::ContentWithOffsets(std::vector<std::size_t>& offsets) const {
     TipContent content;
+    offsets.clear();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (block != document()->begin()) {
+            offsets.push_back(content.text.size());
             content.text += '\n';
             content.colors.push_back(kWhite);
         }
@@ -139,6 +139,7 @@ TipContent TipEdit::content() const {
             const QString text = fragment.text();
             for (int i = 0; i < text.size();) {
                 const int length = CharacterLength(text, i);
+                offsets.insert(offsets.end(), static_cast<std::size_t>(length), content.text.size());
                 const std::string bytes = GbkOf(text.mid(i, length), format);
                 content.text += bytes;
                 content.colors.insert(content.colors.end(), bytes.size(), colour);
@@ -146,8 +147,22 @@ TipContent TipEdit::content() const {
             }
         }
     }
+    offsets.push_back(content.text.size());
     return content;
 }
+
+TipContent TipEdit::colouredContent(Rgb colour) const {
+    std::vector<std::size_t> offsets;
+    TipContent content = ContentWithOffsets(offsets);
+    const QTextCursor selection = textCursor();
+    if (selection.hasSelection()) {
+        ColourRange(content, offsets[static_cast<std::size_t>(selection.selectionStart())],
+                    offsets[static_cast<std::size_t>(selection.selectionEnd())], colour);
+    }
+    return content;
+}
+
+void TipEdit::setRoom(std::function<bool(const TipContent&)> fits) { fits_ = std::move(fits); }
 
 void TipEdit::applyColour(Rgb colour) {
     const QTextCursor selection = textCursor();
@@ -188,19 +203,15 @@ void TipEdit::applyColour(Rgb colour) {
 }
 
 QString TipEdit::Admitted(const QString& typed) const {
-    QString admitted;
-    for (int i = 0; i < typed.size();) {
-        const int length = CharacterLength(typed, i);
-        const QString character = typed.mid(i, length);
-        if (length == 1 && character[0].isPrint() && !kRefusedCharacters.contains(character[0]) && HasStoredForm(character)) {
-            admitted += character;
-        }
-        i += length;
-    }
+    const std::string admitted = AdmitTipText(typed.toUtf8().toStdString());
+    if (admitted.empty()) return {};
+    std::vector<std::size_t> offsets;
+    const TipContent content = ContentWithOffsets(offsets);
     const QTextCursor cursor = textCursor();
-    const int length = document()->characterCount() - 1;
-    const int room = kMaxLength - (length - (cursor.selectionEnd() - cursor.selectionStart()));
-    return admitted.left(std::max(room, 0));
+    const std::size_t taken = FittingInsertion(content, offsets[static_cast<std::size_t>(cursor.selectionStart())],
+                                               offsets[static_cast<std::size_t>(cursor.selectionEnd())], admitted,
+                                               ColourOf(cursor.charFormat()), fits_);
+    return QString::fromStdString(GbkToUtf8(std::string_view(admitted).substr(0, taken)));
 }
 
 void TipEdit::keyPressEvent(QKeyEvent* e) {
@@ -209,7 +220,11 @@ void TipEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const QString typed = e->text();
-    if (isReadOnly() || typed.isEmpty() || !typed[0].isPrint()) return QTextEdit::keyPressEvent(e);
+    // Keys that type nothing (a control character such as Backspace's) edit as usual; anything
+    // else is filtered whole, so an emoji's surrogate pair is judged as the one character it is.
+    const bool typesText =
+        std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; });
+    if (isReadOnly() || !typesText) return QTextEdit::keyPressEvent(e);
     const QString admitted = Admitted(typed);
     if (admitted == typed) return QTextEdit::keyPressEvent(e);
     if (!admitted.isEmpty()) {

@@ -3,6 +3,8 @@
 // colours and giving back what it shows in the same form, bytes that are no GBK character included.
 
 #include <QTextEdit>
+#include <functional>
+#include <vector>
 
 #include "editor/tip_codes.h"
 
@@ -11,9 +13,6 @@ namespace keycard {
 class TipEdit : public QTextEdit {
     Q_OBJECT
 public:
-    // Characters the user can type or paste; text set by the program is shown whole.
-    static constexpr int kMaxLength = 64;
-
     // Read-only until told otherwise.
     explicit TipEdit(QWidget* parent = nullptr);
 
@@ -23,6 +22,12 @@ public:
     // What the field shows: exactly the content last set until the user edits it; a typed
     // character GBK lacks becomes "?".
     TipContent content() const;
+    // The content the selection would have once given the colour; the content itself without a selection.
+    TipContent colouredContent(Rgb colour) const;
+
+    // Typing and pasting take only what leaves a content this accepts (the room of the field's value);
+    // kTipMaxCharacters characters at most in any case.
+    void setRoom(std::function<bool(const TipContent&)> fits);
 
     // Gives the selected text the colour (white makes it plain), also while read-only; without a
     // selection, the colour of the text typed next.
@@ -38,11 +43,14 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // What of the typed or pasted text the field takes: no separator or code characters, nothing
-    // GBK can't hold, no line breaks, and no more than the length limit leaves room for.
+    // What of the typed or pasted text the field takes in place of its selection: the characters
+    // AdmitTipText takes, as far as the character limit and the room leave space for them.
     QString Admitted(const QString& typed) const;
+    // The content, and the byte offset in it of every cursor position of the document.
+    TipContent ContentWithOffsets(std::vector<std::size_t>& offsets) const;
 
     bool showing_ = false;
+    std::function<bool(const TipContent&)> fits_ = [](const TipContent&) { return true; };
 };
 
 }  // namespace keycard

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/tip_field.h"
 #include "editor/widgets/unit_tree_view.h"
+#include "keyfile/gbk_codec.h"
 #include "keyfile/value_lists.h"
 
 namespace keycard {
@@ -391,6 +393,46 @@ TEST_F(CardEditorTest, WithoutAutomaticTipsTheTipsTakeTypingAndTheCommitStoresIt
     EXPECT_EQ(Record("AHbz").value(Field::Hotkey), "X");
     EXPECT_TRUE(SaveEnabled());
     for (const char* name : kTipNames) EXPECT_FALSE(Find<TipEdit>(name)->isReadOnly()) << name;
+}
+
+TEST_F(CardEditorTest, LongChineseLevelTipsStopAtTheListsRoomAndKeepEveryLevel) {
+    Open();
+    ASSERT_TRUE(Select(kArchmage));
+    ClickCommand("AHbz");
+    Find<QAbstractButton>("chkAutoTip")->click();
+    const std::string level3 = SplitList(Record("AHbz").value(Field::Tip)).pieces[2];
+
+    const QString chinese = QString::fromUtf8("暴风雪").repeated(22).left(64);
+    for (const char* name : {"etTip", "etTip1"}) {
+        auto* tip = Find<TipEdit>(name);
+        tip->selectAll();
+        // One key press a character, as an input method commits them.
+        for (QChar c : chinese) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(tip, &press);
+        }
+    }
+    EXPECT_EQ(TipText("etTip"), chinese);
+    // 255 bytes less level 1 (128), level 3 (44) and two commas leave 81: forty characters.
+    EXPECT_EQ(TipText("etTip1"), chinese.left(40));
+
+    // Colouring that would take the list past its room is refused and said.
+    auto* level1 = Find<TipEdit>("etTip");
+    level1->selectAll();
+    dialogs.expectColor(QColor(255, 0, 0));
+    dialogs.expectMessage(QString::fromUtf8(kColourTooLongText), Buttons::Ok, Answer::Ok);
+    Click(Find("labColor"));
+    EXPECT_EQ(ReadTip(level1->content()).find('|'), std::string::npos);
+
+    ClickCommand("AHwe");
+    ClickCommand("AHbz");
+    EXPECT_EQ(ReadTip(Find<TipEdit>("etTip2")->content()), level3);
+    const std::string stored = Record("AHbz").value(Field::Tip);
+    EXPECT_EQ(SplitList(stored).pieces[2], level3);
+    EXPECT_EQ(GbkToUtf8(SplitList(stored).pieces[1]), chinese.left(40).toStdString());
+
+    form->btSaveClick();
+    EXPECT_NE(ReadFile(keyFilePath()).find("," + level3), std::string::npos);
 }
 
 TEST(CardEditorWithoutTableTest, HandlersTouchNothingWhenTheStartUpEndedEarly) {

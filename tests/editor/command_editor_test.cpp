@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "keyfile/value_lists.h"
+
 namespace keycard {
 namespace {
 
@@ -275,6 +277,48 @@ TEST(CommandEditor, ALongColouredTipIsFittedOnceAndStaysUnchanged) {
     record.modified = false;
     EXPECT_FALSE(editor.Commit(record, record, false));
     EXPECT_EQ(record.value(Field::ResearchTip), fitted);
+}
+
+// count copies of one two-byte Chinese character, plain.
+TipContent Chinese(int count) {
+    TipContent content;
+    for (int i = 0; i < count; ++i) content.text += "\xD6\xD0";
+    content.colors.assign(content.text.size(), kWhite);
+    return content;
+}
+
+TEST(CommandEditor, TheLevelsOfATipListShareOneRoom) {
+    CommandEditor editor;
+    editor.Show(kBlizzard);
+    // The third level keeps its 44 bytes whatever the first two take.
+    EXPECT_TRUE(editor.TipFits(T::etTip, Chinese(64)));
+    editor.EditTip(T::etTip, Chinese(64));
+    EXPECT_TRUE(editor.TipFits(T::etTip1, Chinese(40)));   // 128 + 1 + 80 + 1 + 44 bytes
+    EXPECT_FALSE(editor.TipFits(T::etTip1, Chinese(41)));
+    EXPECT_FALSE(editor.TipFits(T::etTip1, Chinese(64)));
+    // Codes count: colouring the first level needs room the list no longer has.
+    editor.EditTip(T::etTip1, Chinese(40));
+    TipContent coloured = editor.tip(T::etTip);
+    ColourRange(coloured, 0, 2, Rgb{255, 0, 0});
+    EXPECT_FALSE(editor.TipFits(T::etTip, coloured));
+    EXPECT_TRUE(editor.TipFits(T::etTip, editor.tip(T::etTip)));
+
+    // A value of one field has its own room: 127 bytes for a research tip.
+    EXPECT_TRUE(editor.TipFits(T::etResearchTip, Chinese(63)));
+    EXPECT_FALSE(editor.TipFits(T::etResearchTip, Chinese(64)));
+}
+
+TEST(CommandEditor, ALevelListOverItsRoomIsCutWithoutDroppingALevel) {
+    CommandRecord record = kBlizzard;
+    CommandEditor editor;
+    editor.Show(record);
+    editor.EditTip(T::etTip, Chinese(64));
+    editor.EditTip(T::etTip1, Chinese(64));
+    EXPECT_TRUE(editor.Commit(record, kBlizzard, false));
+    const SplitPieces levels = SplitList(record.value(Field::Tip));
+    EXPECT_LE(record.value(Field::Tip).size(), 255u);
+    EXPECT_EQ(levels.pieces[2], SplitList(kBlizzard.value(Field::Tip)).pieces[2]);
+    EXPECT_FALSE(levels.pieces[1].empty());
 }
 
 TEST(CommandEditor, ResetPutsTheDefaultsIntoRecordAndFieldsButKeepsTheRows) {

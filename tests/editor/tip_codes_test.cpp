@@ -77,6 +77,36 @@ TEST(RenderTip, ShowsMalformedCodesAsPlainTextWithoutEatingAnything) {
     }
 }
 
+TEST(ReadTip, KeepsPlainTextThatLooksLikeACodePlain) {
+    struct Case {
+        const char* coded;
+        const char* text;
+        const char* colours;
+    };
+    const Case cases[] = {
+        // Plain only because an inner code breaks it: dropping the code must not make it a real one.
+        {"|cAB|cffffffffCDEFGHxyz", "|cABCDEFGHxyz", "wwwwwwwwwwwww"},
+        {"|cffff0000a|cAB|cffff0000CDEFGHxyz|r", "a|cABCDEFGHxyz", "rrrrrrrrrrrrrr"},
+        // A plain "|r" inside a run must not end it.
+        {"|cffff0000a||cffff0000rb|r", "a|rb", "rrrr"},
+    };
+    for (const Case& c : cases) {
+        TipContent content = RenderTip(c.coded);
+        ASSERT_EQ(content.text, c.text) << c.coded;
+        ASSERT_EQ(ColourLetters(content), c.colours) << c.coded;
+        // An edit elsewhere in the text makes the field write its content anew.
+        content.text += 'z';
+        content.colors.push_back(content.colors.back());
+        const TipContent again = RenderTip(ReadTip(content));
+        EXPECT_EQ(again.text, content.text) << ReadTip(content);
+        EXPECT_EQ(ColourLetters(again), ColourLetters(content)) << ReadTip(content);
+    }
+    // Colouring plain text holding "|r" keeps it one run.
+    TipContent content = RenderTip("a|rb");
+    ColourRange(content, 0, 4, kRed);
+    EXPECT_EQ(ColourLetters(RenderTip(ReadTip(content))), "rrrr") << ReadTip(content);
+}
+
 TEST(ColourRange, WidensToWholeCharactersAndWhiteClears) {
     TipContent content = RenderTip("a\xb7\xef" "b");
     ColourRange(content, 2, 3, kRed);  // the second byte of the two-byte character

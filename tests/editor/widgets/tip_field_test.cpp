@@ -182,6 +182,55 @@ TEST_F(TipEditTest, LimitsTypingButNotTheProgramTo64Characters) {
     EXPECT_EQ(Coded(), "y" + std::string(63, 'z'));
 }
 
+TEST_F(TipEditTest, TakesNoEmojiHoweverTheyArrive) {
+    edit.setReadOnly(false);
+    Give("ab");
+    edit.moveCursor(QTextCursor::End);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    // A keyboard sends the surrogate pair as one key's text.
+    PressKey(edit, Qt::Key_unknown, smile);
+    PressKey(edit, Qt::Key_unknown, QString::fromUtf8("c\xF0\x9F\x91\x8D\xE4\xB8\xAD"));
+    QInputMethodEvent composed;
+    composed.setCommitString(smile + "d");
+    QApplication::sendEvent(&edit, &composed);
+    QApplication::clipboard()->setText(smile + "e" + smile);
+    edit.paste();
+    EXPECT_EQ(Coded(), "abc\xD6\xD0" "de");
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("abc中de"));
+
+    // Keys that type no text still edit.
+    PressKey(edit, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(Coded(), "abc\xD6\xD0" "d");
+}
+
+TEST_F(TipEditTest, TypingAndPastingStopAtTheRoomLeft) {
+    edit.setReadOnly(false);
+    // Room for ten bytes of coded text.
+    edit.setRoom([](const TipContent& content) { return ReadTip(content).size() <= 10; });
+    Give("abc");
+    edit.moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QString::fromUtf8("中文中文中文"));
+    edit.paste();
+    EXPECT_EQ(Coded(), "abc\xD6\xD0\xCE\xC4\xD6\xD0");  // a character is taken whole or not at all
+    Type(edit, "xy");
+    EXPECT_EQ(Coded(), "abc\xD6\xD0\xCE\xC4\xD6\xD0x");
+
+    // Coloured typing needs room for its codes too.
+    Give("ab");
+    edit.moveCursor(QTextCursor::End);
+    edit.applyColour(kRed);
+    Type(edit, "x");
+    EXPECT_EQ(Coded(), "ab");
+    edit.applyColour(kWhite);
+    Type(edit, "x");
+    EXPECT_EQ(Coded(), "abx");
+
+    // What the colouring of a selection would make, for the caller to judge.
+    Select(edit, 1, 2);
+    EXPECT_EQ(ReadTip(edit.colouredContent(kRed)), "a|cffff0000b|rx");
+    EXPECT_EQ(Coded(), "abx");
+}
+
 TEST_F(TipEditTest, ReadOnlyFieldTakesNoTyping) {
     Give("|cffffcc00M|rove");
     Type(edit, "abc");
