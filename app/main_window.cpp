@@ -306,13 +306,12 @@ void TForm1::ShowCommandCard(int node) {
     selectedCommand = -1;
 }
 
-void TForm1::ShowCommand(int command) {
+void TForm1::ShowCommand(const IconElement& element) {
+    const int command = card_->slotCommand[element.tag()];
     if (!table || command == selectedCommand || !IsCommandNumber(command)) return;
     selectedCommand = command;
     const CommandRecord& record = (*table)[command];
-    const IconElement* element = card_->elementOf(command);
-    columnView_->ShowHeading(element ? element->pixmap() : QPixmap(), element ? element->hint() : QString(),
-                             QString::fromStdString(record.displayName));
+    columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.displayName));
     column_.Show(record);
     columnView_->ShowColumn(chkAutoTip->isChecked());
 }
@@ -322,7 +321,7 @@ void TForm1::PanelClick(IconElement* element) {
     const int command = card_->slotCommand[element->tag()];
     if (command < 0 || command == selectedCommand) return;
     CommitCommand();
-    ShowCommand(command);
+    ShowCommand(*element);
 }
 
 void TForm1::ImageDblClick(IconElement* element) {

@@ -21,6 +21,7 @@
 #include "app/scripted_dialogs.h"
 #include "app/window_fixture.h"
 #include "catalog/command_catalog.h"
+#include "catalog/unit_catalog.h"
 #include "editor/widgets/hotkey_field.h"
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/unit_tree_view.h"
@@ -375,8 +376,8 @@ TEST(MainWindowCloseTest, AKeyTypedJustBeforeClosingIsAskedAboutAndSaved) {
     form.show();
     constexpr int kArchmage = 44;
     ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(kArchmage));
-    auto* blizzard = form.findChild<IconElement*>(
-        QStringLiteral("Image%1").arg(IconOwner(CommandOf("AHbz")), 4, 10, QLatin1Char('0')));
+    ASSERT_EQ(ResolveSlot(kArchmage, 8), CommandOf("AHbz"));
+    auto* blizzard = form.findChild<IconElement*>(QStringLiteral("CardSlot8"));
     ASSERT_NE(blizzard, nullptr);
     ClickWithMouse(blizzard);
     QTest::keyClick(Find(form, "etHotKey"), Qt::Key_X);
