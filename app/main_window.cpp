@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -258,8 +259,18 @@ void TForm1::btToDefClick() {
 void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(!chkAuto->isChecked()); }
 
 void TForm1::chkCustomClick() {
-    // The game's switch: a failed write leaves the box as the user set it, without a message.
-    WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked());
+    std::string failure;
+    if (WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked(), &failure)) return;
+    // The box must show what the game will use. A failed rewrite of what is already stored (at
+    // start-up) changes nothing the game sees, so it needs no word.
+    const bool stored = ReadCustomKeysSwitch(hive_.path);
+    if (stored == chkCustom->isChecked()) return;
+    {
+        const QSignalBlocker quiet(chkCustom);
+        chkCustom->setChecked(stored);
+    }
+    dialogs_.message(this, QStringLiteral("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive_.path), QString::fromStdString(failure)),
+                     QStringLiteral("错误"), Buttons::Ok);
 }
 
 void TForm1::chkAutoTipClick() {
