@@ -17,43 +17,39 @@ QPoint SlotPosition(int slot) { return {(slot % kSlotColumns) * 88 + 14, (slot /
 
 }  // namespace
 
-CommandCardView::CommandCardView(QWidget* panel, const IconTable& icons) : byOwner_(kCommandCount, nullptr) {
+CommandCardView::CommandCardView(QWidget* panel, const IconTable& icons) : pictures_(kCommandCount) {
     slotCommand.fill(-1);
     slotLink.fill(-1);
+    // Converted once: a card change only swaps the pixmaps.
     for (int n = 0; n < kCommandCount; ++n) {
         if (IconOwner(n) != n) continue;
+        if (const Image* picture = icons.picture(n)) pictures_[n] = ToPixmap(*picture);
+    }
+    for (int s = 0; s < kCardSlots; ++s) {
         auto* element = new IconElement(panel);
-        element->setObjectName(QStringLiteral("Image%1").arg(n, 4, 10, QLatin1Char('0')));
-        if (const Image* picture = icons.picture(n)) element->setPixmap(ToPixmap(*picture));
+        element->setObjectName(QStringLiteral("CardSlot%1").arg(s));
+        element->move(SlotPosition(s));
+        element->setTag(s);
         element->hide();
         element->raise();
-        byOwner_[n] = element;
-        elements_.push_back(element);
+        slotIcon_[s] = element;
     }
-}
-
-IconElement* CommandCardView::elementOf(int command) const {
-    const int owner = IconOwner(command);
-    return IsCommandNumber(owner) ? byOwner_[owner] : nullptr;
 }
 
 void CommandCardView::Show(int node, const HotkeyTable& table) {
     const UnitNode& unit = UnitCatalog()[node];
     for (int s = 0; s < kCardSlots; ++s) {
         const int command = ResolveSlot(node, s);
-        IconElement* element = elementOf(command);
-        IconElement* previous = slotIcon[s];
-        // An element an earlier slot of this card has moved elsewhere stays there.
-        if (previous != nullptr && previous != element && previous->pos() == SlotPosition(s)) previous->hide();
-
-        slotIcon[s] = element;
+        const int owner = IconOwner(command);
+        IconElement* element = slotIcon_[s];
         slotCommand[s] = command;
         slotLink[s] = unit.linkedNodes[s];
-        if (element == nullptr) continue;
+        if (!IsCommandNumber(owner)) {
+            element->hide();
+            continue;
+        }
+        element->setPixmap(pictures_[owner]);
         element->setHintShown(true);
-        element->move(SlotPosition(s));
-        element->setTag(s);
-        element->show();
         const QString name = QString::fromStdString(table[command].displayName);
         if (slotLink[s] >= 0) {
             element->setCursor(Qt::PointingHandCursor);
@@ -62,6 +58,7 @@ void CommandCardView::Show(int node, const HotkeyTable& table) {
             element->setCursor(Qt::ArrowCursor);
             element->setHint(name);
         }
+        element->show();
     }
 }
 

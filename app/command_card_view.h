@@ -1,7 +1,9 @@
 #pragma once
-// The command card: one clickable picture per picture owner, shared by the commands that show the
-// same picture, and what each of the twelve slots of the shown card holds.
+// The command card: one clickable picture element per slot, and what each of the twelve slots of
+// the shown card holds. Commands that share a picture each get their own element, so every
+// command on a card can be clicked.
 
+#include <QPixmap>
 #include <array>
 #include <vector>
 
@@ -17,24 +19,21 @@ class IconTable;
 
 class CommandCardView {
 public:
-    // Creates the elements, hidden, on the card panel above its background picture.
+    // Creates the slot elements, hidden, on the card panel above its background picture.
     CommandCardView(QWidget* panel, const IconTable& icons);
 
-    // Puts the node's card on the panel: each filled slot's element at the slot with its number,
-    // hint and cursor; elements of the previous card that the new one doesn't use are hidden.
+    // Puts the node's card on the panel: each filled slot's element shows its command's picture
+    // with the slot's hint and cursor; the elements of empty slots are hidden.
     void Show(int node, const HotkeyTable& table);
 
-    // The element that shows command's picture, or nullptr when it has none.
-    IconElement* elementOf(int command) const;
-    const std::vector<IconElement*>& elements() const { return elements_; }
+    const std::array<IconElement*, kCardSlots>& elements() const { return slotIcon_; }
 
-    std::array<IconElement*, kCardSlots> slotIcon{};  // element standing at each slot, or nullptr
-    std::array<int, kCardSlots> slotCommand;          // command after the template fallback; negative: empty
-    std::array<int, kCardSlots> slotLink;             // -1 none, n or kCrossLink + n: node n
+    std::array<int, kCardSlots> slotCommand;  // command after the template fallback; negative: empty
+    std::array<int, kCardSlots> slotLink;     // -1 none, n or kCrossLink + n: node n
 
 private:
-    std::vector<IconElement*> elements_;
-    std::vector<IconElement*> byOwner_;  // by command number; set for picture owners only
+    std::array<IconElement*, kCardSlots> slotIcon_{};
+    std::vector<QPixmap> pictures_;  // by command number; set for picture owners only
 };
 
 }  // namespace keycard

@@ -4,6 +4,7 @@
 
 #include "app/grid_command.h"
 #include "app/key_file_path.h"
+#include "app/terminal_text.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
 #include "keyfile/gbk_text.h"
@@ -18,7 +19,7 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
     "usage: keycard [--registry PATH]\n"
-    "       keycard dump --file PATH\n"
+    "       keycard dump --file PATH [--raw]\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
     "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--file PATH] [--registry PATH]\n"
@@ -27,8 +28,12 @@ constexpr const char* kUsage =
     "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
-    "                ReviveTip, AwakenTip (\\\\, \\t, \\r and \\n escaped)\n"
-    "  set           change values and save the key file as the editor's save button does\n"
+    "                ReviveTip, AwakenTip; \\\\, \\t, \\r and \\n escaped, every other control byte as \\xNN.\n"
+    "                The file's GBK text is printed as UTF-8, a byte that is no GBK character as \\xNN;\n"
+    "                --raw prints the file's own GBK bytes instead\n"
+    "  set           change values and save the key file as the editor's save button does; values are\n"
+    "                taken as UTF-8 and stored as GBK, and one holding a character GBK cannot store\n"
+    "                (or no valid UTF-8) is refused with nothing written\n"
     "  check         report every command card whose buttons share a hot key (exit 1 when one does);\n"
     "                without --file, the key file the editor would open from the game's settings\n";
 
@@ -69,32 +74,12 @@ std::optional<SubcommandArgs> ParseSubcommand(const std::vector<std::string>& ar
     return parsed;
 }
 
-// A two-byte character is written whole: its second byte may be 0x5C, which is no backslash there. A lead byte
-// before a control character stands alone, so every line stays one line.
-void WriteEscaped(std::ostream& out, const std::string& value) {
-    for (std::size_t i = 0; i < value.size();) {
-        std::size_t length = GbkCharLength(value, i);
-        if (length == 2 && static_cast<unsigned char>(value[i + 1]) < 0x40) length = 1;
-        const char c = value[i];
-        if (length == 2) {
-            out.write(value.data() + i, 2);
-        } else if (c == '\\') {
-            out << "\\\\";
-        } else if (c == '\t') {
-            out << "\\t";
-        } else if (c == '\r') {
-            out << "\\r";
-        } else if (c == '\n') {
-            out << "\\n";
-        } else {
-            out << c;
-        }
-        i += length;
-    }
-}
-
 int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (!args.operands.empty()) return UsageError(err, "dump takes no argument '" + args.operands.front() + "'");
+    bool raw = false;
+    for (const std::string& operand : args.operands) {
+        if (operand != "--raw" || raw) return UsageError(err, "dump takes no argument '" + operand + "'");
+        raw = true;
+    }
     std::optional<std::string> readError;
     const HotkeyTable table = LoadHotkeyTable(*args.file, readError);
     if (readError) {
@@ -102,12 +87,8 @@ int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
         return kExitFailed;
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
-        out << i << '\t';
-        WriteEscaped(out, table[i].sectionName);
-        for (const std::string& value : table[i].values) {
-            out << '\t';
-            WriteEscaped(out, value);
-        }
+        out << i << '\t' << EscapeForTerminal(table[i].sectionName, raw);
+        for (const std::string& value : table[i].values) out << '\t' << EscapeForTerminal(value, raw);
         out << '\n';
     }
     return 0;
@@ -129,7 +110,13 @@ std::optional<Assignment> ParseAssignment(const std::string& text, std::string& 
     }
     const std::string section = text.substr(0, dot);
     const std::string key = text.substr(dot + 1, equals - dot - 1);
-    const std::string value = text.substr(equals + 1);
+    std::string why;
+    const std::optional<std::string> gbk = ArgumentToGbk(std::string_view(text).substr(equals + 1), why);
+    if (!gbk) {
+        problem = "the value of " + section + "." + key + " " + why;
+        return std::nullopt;
+    }
+    const std::string& value = *gbk;
     const std::optional<int> command = FindCommandBySection(section);
     if (!command) {
         problem = "unknown section '" + section + "'";

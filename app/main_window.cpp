@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -267,8 +268,18 @@ void TForm1::btToDefClick() {
 void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(!chkAuto->isChecked()); }
 
 void TForm1::chkCustomClick() {
-    // The game's switch: a failed write leaves the box as the user set it, without a message.
-    WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked());
+    std::string failure;
+    if (WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked(), &failure)) return;
+    // The box must show what the game will use. A failed rewrite of what is already stored (at
+    // start-up) changes nothing the game sees, so it needs no word.
+    const bool stored = ReadCustomKeysSwitch(hive_.path);
+    if (stored == chkCustom->isChecked()) return;
+    {
+        const QSignalBlocker quiet(chkCustom);
+        chkCustom->setChecked(stored);
+    }
+    dialogs_.message(this, QStringLiteral("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive_.path), QString::fromStdString(failure)),
+                     QStringLiteral("错误"), Buttons::Ok);
 }
 
 void TForm1::chkAutoTipClick() {
@@ -315,13 +326,12 @@ void TForm1::ShowCommandCard(int node) {
     selectedCommand = -1;
 }
 
-void TForm1::ShowCommand(int command) {
+void TForm1::ShowCommand(const IconElement& element) {
+    const int command = card_->slotCommand[element.tag()];
     if (!table || command == selectedCommand || !IsCommandNumber(command)) return;
     selectedCommand = command;
     const CommandRecord& record = (*table)[command];
-    const IconElement* element = card_->elementOf(command);
-    columnView_->ShowHeading(element ? element->pixmap() : QPixmap(), element ? element->hint() : QString(),
-                             QString::fromStdString(record.displayName));
+    columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.displayName));
     column_.Show(record);
     columnView_->ShowColumn(chkAutoTip->isChecked());
 }
@@ -331,7 +341,7 @@ void TForm1::PanelClick(IconElement* element) {
     const int command = card_->slotCommand[element->tag()];
     if (command < 0 || command == selectedCommand) return;
     CommitCommand();
-    ShowCommand(command);
+    ShowCommand(*element);
 }
 
 void TForm1::ImageDblClick(IconElement* element) {

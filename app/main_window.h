@@ -81,7 +81,8 @@ private:
     // Writes the editor column into the selected command's record.
     void CommitCommand();
     void ShowCommandCard(int node);
-    void ShowCommand(int command);
+    // Puts the command of the clicked slot in the column.
+    void ShowCommand(const IconElement& element);
     void LoadKeyFile();
     // Lays the table out on the grid after the user agreed to the number of buttons it changes.
     void ApplyGrid(const GridKeys& keys);

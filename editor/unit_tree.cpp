@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "catalog/unit_catalog.h"
 
@@ -78,6 +79,24 @@ unsigned char FoldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static
 
 bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
+// The order of CompareCaptions with every character taken into account.
+int CompareAsWritten(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        if (ClassOf(x) != ClassOf(y)) return ClassOf(x) < ClassOf(y) ? -1 : 1;
+        if (FoldCase(x) != FoldCase(y)) return FoldCase(x) < FoldCase(y) ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < common; ++i) {
+        const bool upperA = IsUpper(static_cast<unsigned char>(a[i]));
+        const bool upperB = IsUpper(static_cast<unsigned char>(b[i]));
+        if (upperA != upperB) return upperA ? 1 : -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string NodeCaption(int node) {
@@ -97,21 +116,16 @@ int FindFirstItem(const std::vector<UnitTreeItem>& items, int node) {
     return -1;
 }
 
+// Hyphens weigh nothing at first, as in the platform's word sort: "Claw -- Bear (" sorts before
+// "Claw (" by its space. Only captions equal without them are ordered by them.
 int CompareCaptions(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]);
-        const unsigned char y = static_cast<unsigned char>(b[i]);
-        if (ClassOf(x) != ClassOf(y)) return ClassOf(x) < ClassOf(y) ? -1 : 1;
-        if (FoldCase(x) != FoldCase(y)) return FoldCase(x) < FoldCase(y) ? -1 : 1;
-    }
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = 0; i < common; ++i) {
-        const bool upperA = IsUpper(static_cast<unsigned char>(a[i]));
-        const bool upperB = IsUpper(static_cast<unsigned char>(b[i]));
-        if (upperA != upperB) return upperA ? 1 : -1;
-    }
-    return 0;
+    const auto withoutHyphens = [](std::string_view text) {
+        std::string kept(text);
+        std::erase(kept, '-');
+        return kept;
+    };
+    if (const int order = CompareAsWritten(withoutHyphens(a), withoutHyphens(b))) return order;
+    return CompareAsWritten(a, b);
 }
 
 }  // namespace keycard

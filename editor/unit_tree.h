@@ -30,7 +30,8 @@ int FindFirstItem(const std::vector<UnitTreeItem>& items, int node);
 // Caption order of the by-name tree: <0, 0 or >0. Letters compare without case first, so
 // "Ancient of Lore" comes before "Ancient Protector"; case only breaks ties, lower before upper.
 // Other ASCII characters (space, punctuation) come before digits, digits before letters, and
-// bytes of multi-byte characters after letters, by value. The same on every machine and locale.
+// bytes of multi-byte characters after letters, by value. Hyphens are passed over, as the platform's
+// word sort does, and only break ties. The same on every machine and locale.
 int CompareCaptions(std::string_view a, std::string_view b);
 
 }  // namespace keycard

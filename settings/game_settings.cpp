@@ -21,10 +21,11 @@ bool ReadCustomKeysSwitch(const std::string& hivePath) {
     return on;
 }
 
-bool WriteCustomKeysSwitch(const std::string& hivePath, bool on) {
+bool WriteCustomKeysSwitch(const std::string& hivePath, bool on, std::string* failure) {
     RegistryKey key(hivePath);
     key.OpenKey(kGamePlayKeyPath);
     const bool written = key.WriteIntegerValue(kCustomKeysValue, on ? 1 : 0);
+    if (!written && failure != nullptr) *failure = key.failure();
     key.CloseKey();
     return written;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's two registry settings: its installation directory and the switch that makes it use customkeys.txt.
-// Each call opens and closes its own key; failures give the defaults (empty path, switch off) without a message.
+// Each call opens and closes its own key; failed reads give the defaults (empty path, switch off) without a message.
 
 #include <cstddef>
 #include <string>
@@ -19,7 +19,8 @@ std::string ReadInstallPath(const std::string& hivePath);
 // True when "customkeys" holds a non-zero value; false when it is zero, missing or unreadable.
 bool ReadCustomKeysSwitch(const std::string& hivePath);
 
-// Stores "customkeys" as the dword 1 or 0; false when the hive couldn't be written.
-bool WriteCustomKeysSwitch(const std::string& hivePath, bool on);
+// Stores "customkeys" as the dword 1 or 0; false when the hive couldn't be written, with the
+// reason in *failure when given.
+bool WriteCustomKeysSwitch(const std::string& hivePath, bool on, std::string* failure = nullptr);
 
 }  // namespace keycard

@@ -13,11 +13,15 @@ namespace keycard {
 
 namespace {
 
-// A missing file is an empty hive; an unreadable one or one that isn't a hive gives nullopt.
-std::optional<HiveFile> LoadHive(const std::string& path) {
+constexpr char kNotAHive[] = "该文件不是 Wine 注册表文件";
+
+// A missing file is an empty hive; an unreadable one or one that isn't a hive gives nullopt and,
+// when asked, the reason.
+std::optional<HiveFile> LoadHive(const std::string& path, std::string* failure = nullptr) {
     FileContents contents = ReadWholeFile(path);
-    if (contents.error) return std::nullopt;
-    return HiveFile::Parse(std::move(contents.bytes));
+    std::optional<HiveFile> hive = contents.error ? std::nullopt : HiveFile::Parse(std::move(contents.bytes));
+    if (!hive && failure != nullptr) *failure = contents.error.value_or(kNotAHive);
+    return hive;
 }
 
 }  // namespace
@@ -27,7 +31,9 @@ RegistryKey::RegistryKey(std::string hivePath) : hivePath_(std::move(hivePath)) 
 bool RegistryKey::OpenKey(std::string_view path) {
     CloseKey();
     std::u16string key = NormalizeKeyPath(GbkToUtf16(path));
-    if (key.empty() || !LoadHive(hivePath_)) return false;
+    failure_ = "注册表项路径为空";
+    if (key.empty() || !LoadHive(hivePath_, &failure_)) return false;
+    failure_.clear();
     openKey_ = std::move(key);
     return true;
 }
@@ -65,16 +71,22 @@ std::int32_t RegistryKey::ReadIntegerValue(std::string_view name, std::int32_t d
 }
 
 bool RegistryKey::WriteIntegerValue(std::string_view name, std::int32_t value) {
+    // Without an open key the reason the open failed stays.
     if (!openKey_) return false;
-    std::optional<HiveFile> hive = LoadHive(hivePath_);
+    std::optional<HiveFile> hive = LoadHive(hivePath_, &failure_);
     if (!hive) return false;
-    if (!hive->SetDword(*openKey_, GbkToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr))) return false;
+    if (!hive->SetDword(*openKey_, GbkToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr))) {
+        failure_ = "注册表文件的最后一行没有结束，无法在其后写入";
+        return false;
+    }
 
     // Our own hive lives in a configuration directory that may not exist before the first write.
     std::error_code ignored;
     const std::filesystem::path parent = std::filesystem::path(hivePath_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    return !WriteFileAtomically(hivePath_, hive->Text());
+    const std::optional<std::string> written = WriteFileAtomically(hivePath_, hive->Text());
+    failure_ = written.value_or("");
+    return !written;
 }
 
 }  // namespace keycard

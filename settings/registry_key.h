@@ -37,11 +37,15 @@ public:
     // its text can't take the value where it belongs.
     bool WriteIntegerValue(std::string_view name, std::int32_t value);
 
+    // Why the last OpenKey or WriteIntegerValue failed, for the user; empty after a success.
+    const std::string& failure() const { return failure_; }
+
 private:
     std::optional<std::string> ReadValueBytes(std::string_view name) const;
 
     std::string hivePath_;
     std::optional<std::u16string> openKey_;
+    std::string failure_;
 };
 
 }  // namespace keycard

@@ -13,15 +13,18 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/color_swatch.h"
 #include "app/main_window.h"
 #include "app/scripted_dialogs.h"
 #include "app/window_fixture.h"
 #include "catalog/command_catalog.h"
+#include "catalog/icon_pictures.h"
 #include "catalog/unit_catalog.h"
 #include "editor/widgets/hotkey_field.h"
 #include "editor/widgets/icon_element.h"
+#include "editor/widgets/image_convert.h"
 #include "editor/widgets/tip_field.h"
 #include "editor/widgets/unit_tree_view.h"
 #include "keyfile/gbk_codec.h"
@@ -42,6 +45,7 @@ constexpr int kArchmage = 44;
 constexpr int kArcher = 98;
 constexpr int kHippogryphRider = 110;
 constexpr int kGhoul = 125;
+constexpr int kEntangledGoldMine = 87;
 
 const char* const kTipNames[] = {"etTip", "etTip1", "etTip2", "etUnTip", "etResearchTip", "etReviveTip", "etAwakenTip"};
 
@@ -72,6 +76,31 @@ void Leave(QWidget* field) {
     QApplication::sendEvent(field, &out);
 }
 
+// Every filled slot of the node's card shows its own element at the slot, with the slot's command's
+// picture, name and link; the elements of empty slots are hidden.
+void ExpectCardOf(const TForm1& form, int node) {
+    static const IconTable icons;
+    for (int s = 0; s < kCardSlots; ++s) {
+        SCOPED_TRACE("node " + std::to_string(node) + " slot " + std::to_string(s));
+        const auto* icon = form.findChild<IconElement*>(QStringLiteral("CardSlot%1").arg(s));
+        ASSERT_NE(icon, nullptr);
+        const int command = ResolveSlot(node, s);
+        EXPECT_EQ(icon->isVisibleTo(&form), command >= 0);
+        if (command < 0) continue;
+        EXPECT_EQ(icon->pos(), SlotPosition(s));
+        EXPECT_EQ(icon->tag(), s);
+        const bool linked = UnitCatalog()[node].linkedNodes[s] >= 0;
+        const QString name = QString::fromStdString((*form.hotkeyTable())[command].displayName);
+        EXPECT_EQ(icon->hint(), linked ? name + QStringLiteral("--双击进入") : name);
+        EXPECT_EQ(icon->cursor().shape(), linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const Image* picture = icons.picture(command);
+        EXPECT_EQ(icon->pixmap().isNull(), picture == nullptr);
+        if (picture != nullptr) {
+            EXPECT_EQ(icon->pixmap().toImage(), ToPixmap(*picture).toImage());
+        }
+    }
+}
+
 class CardEditorTest : public ::testing::Test {
 protected:
     // The window over a key file in a fresh installation directory; no file when keyFile is empty.
@@ -91,8 +120,15 @@ protected:
         return control;
     }
 
+    IconElement* SlotIcon(int slot) const { return form->findChild<IconElement*>(QStringLiteral("CardSlot%1").arg(slot)); }
+
+    // The element at the first slot of the shown card that holds command; nullptr when none does.
     IconElement* Icon(int command) const {
-        return form->findChild<IconElement*>(QStringLiteral("Image%1").arg(IconOwner(command), 4, 10, QLatin1Char('0')));
+        const int node = UnitTreeView::nodeOf(Find<UnitTreeView>("tvBuilding")->currentItem());
+        for (int s = 0; s < kCardSlots; ++s) {
+            if (ResolveSlot(node, s) == command) return SlotIcon(s);
+        }
+        return nullptr;
     }
 
     bool Select(int node) { return Find<UnitTreeView>("tvBuilding")->selectNode(node); }
@@ -150,11 +186,37 @@ TEST_F(CardEditorTest, AClickedIconShowsItsCommandInTheColumn) {
     IconElement* archmage = Icon(CommandOf("Hamg"));
     EXPECT_EQ(archmage->hint(), QStringLiteral("大法师--双击进入"));
     EXPECT_EQ(archmage->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_FALSE(blizzard->isVisibleTo(form.get()));
+    ExpectCardOf(*form, kAltarOfKings);
     // Another card hides the column.
     EXPECT_FALSE(Shown("labName"));
     EXPECT_FALSE(Shown("etHotKey"));
     EXPECT_FALSE(Shown("btToDef"));
+}
+
+TEST_F(CardEditorTest, CommandsSharingAPictureEachHaveTheirOwnClickableIcon) {
+    Open();
+    // Only the tree by name holds the mine.
+    Find<QRadioButton>("radAlpha")->click();
+    ASSERT_TRUE(Select(kEntangledGoldMine));
+    ExpectCardOf(*form, kEntangledGoldMine);
+    // Both unload buttons show one picture, each at its own slot.
+    IconElement* one = Icon(CommandOf("Slo2"));
+    IconElement* all = Icon(CommandOf("Adri"));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(IconOwner(CommandOf("Slo2")), IconOwner(CommandOf("Adri")));
+    EXPECT_NE(one, all);
+    EXPECT_NE(one->pos(), all->pos());
+    EXPECT_TRUE(one->isVisibleTo(form.get()));
+    EXPECT_TRUE(all->isVisibleTo(form.get()));
+
+    Click(one);
+    EXPECT_EQ(Find<QLabel>("labName")->text(), QStringLiteral("放出"));
+    EXPECT_EQ(Find<HotkeyField>("etHotKey")->key(), 'L');
+    Click(all);
+    EXPECT_EQ(Find<QLabel>("labName")->text(), QStringLiteral("放出全部"));
+    EXPECT_EQ(Find<HotkeyField>("etHotKey")->key(), 'U');
+    EXPECT_EQ(Find("Image14")->toolTip(), QStringLiteral("放出全部"));
 }
 
 TEST_F(CardEditorTest, RowsTheCommandLacksAreLeftOutAndTheRestMoveUp) {
@@ -249,7 +311,7 @@ TEST_F(CardEditorTest, DoubleClickingALinkedIconEntersItsCardThroughTheTree) {
         DoubleClick(icon);
         EXPECT_EQ(Record(c.section).value(Field::Hotkey), "Q");
         EXPECT_EQ(CurrentNode(), c.entered < 0 ? c.node : c.entered);
-        EXPECT_EQ(icon->isVisibleTo(form.get()), c.entered < 0);
+        ExpectCardOf(*form, CurrentNode());
     }
 }
 
@@ -264,30 +326,6 @@ std::string FirstDifferentLine(const std::string& actual, const std::string& exp
         return text.substr(begin, text.find('\n', begin) - begin);
     };
     return "actual: " + lineOf(actual, a) + "\nexpected: " + lineOf(expected, e);
-}
-
-// The icons standing on the card are exactly those of the node's filled slots, each at its slot.
-void ExpectCardOf(const TForm1& form, int node) {
-    std::vector<const IconElement*> expected;
-    for (int s = 0; s < kCardSlots; ++s) {
-        const int command = ResolveSlot(node, s);
-        const auto* icon = form.findChild<IconElement*>(QStringLiteral("Image%1").arg(IconOwner(command), 4, 10, QLatin1Char('0')));
-        if (command < 0 || icon == nullptr) continue;
-        expected.push_back(icon);
-        // A shared picture stands at the last slot that shows it.
-        bool later = false;
-        for (int t = s + 1; t < kCardSlots; ++t) later = later || IconOwner(ResolveSlot(node, t)) == IconOwner(command);
-        if (later) continue;
-        EXPECT_EQ(icon->pos(), SlotPosition(s)) << "node " << node << " slot " << s;
-        EXPECT_EQ(icon->tag(), s);
-        const bool linked = UnitCatalog()[node].linkedNodes[s] >= 0;
-        EXPECT_EQ(icon->hint().endsWith(QStringLiteral("--双击进入")), linked);
-        EXPECT_EQ(icon->cursor().shape(), linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
-    for (const IconElement* icon : form.findChildren<IconElement*>()) {
-        const bool onCard = std::find(expected.begin(), expected.end(), icon) != expected.end();
-        EXPECT_EQ(icon->isVisibleTo(&form), onCard) << "node " << node << " " << icon->objectName().toStdString();
-    }
 }
 
 TEST_F(CardEditorTest, ViewingEveryCommandOfEveryCardLeavesTheKeyFileAsItWas) {
@@ -310,8 +348,8 @@ TEST_F(CardEditorTest, ViewingEveryCommandOfEveryCardLeavesTheKeyFileAsItWas) {
                 ++visited;
                 ExpectCardOf(*form, node);
                 for (int s = 0; s < kCardSlots; ++s) {
-                    IconElement* icon = Icon(ResolveSlot(node, s));
-                    if (icon != nullptr && icon->isVisibleTo(form.get())) Click(icon);
+                    IconElement* icon = SlotIcon(s);
+                    if (icon->isVisibleTo(form.get())) Click(icon);
                 }
             }
         }

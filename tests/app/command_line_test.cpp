@@ -55,16 +55,51 @@ TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
     EXPECT_EQ(lines[0], "0\tCmdMove\tQ\ta\\tb\\\\c\t\t\t\t\t\t");
     EXPECT_TRUE(lines[402].starts_with("402\t"));
 
-    // GBK: the second byte of \xDF\x5C is no backslash; a lead byte before a tab escapes the tab all the same.
-    dir.Write("customkeys.txt", "[CmdMove]\r\nTip=\xDF\x5C\\\xB7\tx\r\n");
-    EXPECT_EQ(Lines(RunWith({"dump", "--file", path}).out)[0], "0\tCmdMove\tM\t\xDF\x5C\\\\\xB7\\tx\t\t\t\t\t\t");
+}
+
+// A downloaded file may hold anything: no byte of it reaches the terminal as a control character, and
+// its GBK text is printed as UTF-8 unless the file's own bytes are asked for.
+TEST(CommandLine, DumpPrintsUtf8TextAndEscapesEveryControlByte) {
+    const struct {
+        const char* tip;
+        std::string text;  // dump
+        std::string raw;   // dump --raw
+    } cases[] = {
+        // The second byte of \xDF\x5C is no backslash; a lead byte before a tab escapes the tab all the same.
+        {"\xDF\x5C\\\xB7\tx", "\xE9\x81\x8B\\\\\\xB7\\tx", "\xDF\x5C\\\\\xB7\\tx"},
+        {"\x1B]0;owned\x07\x1B[2J", "\\x1B]0;owned\\x07\\x1B[2J", "\\x1B]0;owned\\x07\\x1B[2J"},
+        {"a\x7F\x01\x1F", "a\\x7F\\x01\\x1F", "a\\x7F\\x01\\x1F"},
+        // A lead byte before DEL does not hide it.
+        {"\x81\x7F", "\\x81\\x7F", "\x81\\x7F"},
+        // Bytes that are no GBK character; the euro sign is GBK's 0x80.
+        {"\xA1\x40|\xFF|\x80", "\\xA1@|\\xFF|\xE2\x82\xAC", "\xA1\x40|\xFF|\x80"},
+        {"\xB9\xA5\xBB\xF7", "\xE6\x94\xBB\xE5\x87\xBB", "\xB9\xA5\xBB\xF7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        TempDir dir;
+        const std::string path = dir.Write("customkeys.txt", std::string("[CmdMove]\r\nTip=") + c.tip + "\r\n");
+        EXPECT_EQ(Lines(RunWith({"dump", "--file", path}).out).at(0), "0\tCmdMove\tM\t" + c.text + "\t\t\t\t\t\t");
+        EXPECT_EQ(Lines(RunWith({"dump", "--raw", "--file", path}).out).at(0), "0\tCmdMove\tM\t" + c.raw + "\t\t\t\t\t\t");
+    }
+    // A NUL inside a value, wherever a load keeps it, is escaped too.
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", std::string("[CmdMove]\r\nTip=a\0b\r\n", 18));
+    for (const char* mode : {"", "--raw"}) {
+        std::vector<std::string> args = {"dump", "--file", path};
+        if (*mode != 0) args.push_back(mode);
+        const std::string out = RunWith(args).out;
+        EXPECT_EQ(out.find('\0'), std::string::npos);
+        EXPECT_EQ(out.find('\x1B'), std::string::npos);
+    }
+    EXPECT_EQ(RunWith({"dump", "--file", path, "--raw", "--raw"}).result.exitCode, 2);
 }
 
 TEST(CommandLine, SetSavesLikeTheSaveButton) {
     TempDir dir;
     const std::string original = ReadFile(std::string(KEYCARD_FIXTURES) + "/real/zh-cn-gbk.txt");
     const std::string path = dir.Write("customkeys.txt", original);
-    const Outcome set = RunWith({"set", "--file", path, "cmdattack.HOTKEY=q", "CmdAttack.Tip=\xB9\xA5\xBB\xF7"});
+    const Outcome set = RunWith({"set", "--file", path, "cmdattack.HOTKEY=q", "CmdAttack.Tip=攻击"});
     EXPECT_EQ(set.result.exitCode, 0) << set.err;
     std::set<std::string> names;
     for (const FieldInfo& info : kFields) names.insert(testing::Folded(info.keyRead));
@@ -73,7 +108,41 @@ TEST(CommandLine, SetSavesLikeTheSaveButton) {
     EXPECT_NE(ReadFile(path).find("[CmdAttack]\r\nTip=\xB9\xA5\xBB\xF7\r\nHotKey=Q\r\n"), std::string::npos);
 
     const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
-    EXPECT_TRUE(dumped.at(1).starts_with("1\tCmdAttack\tQ\t\xB9\xA5\xBB\xF7\t")) << dumped.at(1);
+    EXPECT_TRUE(dumped.at(1).starts_with("1\tCmdAttack\tQ\t攻击\t")) << dumped.at(1);
+}
+
+// Arguments are UTF-8; the file is GBK. What GBK cannot store is refused before anything is written.
+TEST(CommandLine, SetStoresUtf8ArgumentsAsGbkAndRefusesWhatGbkCannotStore) {
+    TempDir dir;
+    const std::string original = "[CmdMove]\r\nTip=old\r\n";
+    const std::string path = dir.Write("customkeys.txt", original);
+    const struct {
+        const char* value;
+        const char* reason;
+    } refused[] = {
+        {"caf\xC3\xA4", "U+00E4"},
+        {"\xF0\x9F\x98\x80", "U+1F600"},
+        {"\xC2\x9B[2J", "U+009B"},  // a C1 control is named, not echoed
+        {"\xFF", "not valid UTF-8"},
+        {"\xC0\xAF", "not valid UTF-8"},  // an overlong '/'
+        {"\xE6\x94", "not valid UTF-8"},  // cut off
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.value);
+        const Outcome set = RunWith({"set", "--file", path, std::string("CmdMove.Tip=") + c.value});
+        EXPECT_EQ(set.result.exitCode, 2);
+        EXPECT_NE(set.err.find(c.reason), std::string::npos) << set.err;
+        EXPECT_NE(set.err.find("CmdMove.Tip"), std::string::npos) << set.err;
+        EXPECT_EQ(set.err.find("\xC2\x9B"), std::string::npos);
+        EXPECT_EQ(ReadFile(path), original);
+    }
+
+    const Outcome euro = RunWith({"set", "--file", path, "CmdMove.Tip=\xE2\x82\xAC 5 攻击"});
+    ASSERT_EQ(euro.result.exitCode, 0) << euro.err;
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nTip=\x80 5 \xB9\xA5\xBB\xF7\r\n");
+
+    const std::string help = RunWith({"--help"}).out;
+    for (const char* word : {"--raw", "UTF-8", "GBK", "\\xNN"}) EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
 TEST(CommandLine, ValuesWithOuterBlanksOrQuotesSurviveASave) {

@@ -21,6 +21,7 @@
 #include "app/scripted_dialogs.h"
 #include "app/window_fixture.h"
 #include "catalog/command_catalog.h"
+#include "catalog/unit_catalog.h"
 #include "editor/widgets/hotkey_field.h"
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/unit_tree_view.h"
@@ -314,6 +315,45 @@ TEST(MainWindowStartupTest, UncheckingTheBoxStoresZero) {
     EXPECT_NE(ReadFile(dir.File("user.reg")).find(R"("customkeys"=dword:00000000)"), std::string::npos);
 }
 
+// The box shows what the game will use: a refused write puts it back and says why.
+TEST(MainWindowStartupTest, ASwitchThatCannotBeWrittenPutsTheBoxBackAndSaysWhy) {
+    const struct {
+        std::string hive;
+        bool readOnly;
+        bool stored;
+        QString reason;
+    } cases[] = {
+        {HiveText(kInstallPathLine, R"("customkeys"=dword:00000000)" "\n"), true, false, QStringLiteral("Permission denied")},
+        // Start-up rewrites the stored 1 and fails without a word; the user's click is answered.
+        {HiveText(kInstallPathLine, R"("customkeys"=dword:00000001)" "\n"), true, true, QStringLiteral("Permission denied")},
+        {"my notes\n", false, false, QStringLiteral("该文件不是 Wine 注册表文件")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hive);
+        TempDir dir;
+        const std::string hive = dir.File("user.reg");
+        WriteFile(hive, c.hive);
+        if (c.readOnly) std::filesystem::permissions(hive, std::filesystem::perms::owner_read);
+        ScriptedDialogs dialogs;
+        if (!c.readOnly) {
+            dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
+            dialogs.expectOpenKeyFile(std::nullopt);
+        }
+        TForm1 form(dialogs, {hive, std::nullopt});
+        auto* box = Find<QAbstractButton>(form, "chkCustom");
+        ASSERT_EQ(box->isChecked(), c.stored);
+        dialogs.verifyAllUsed();
+        ASSERT_TRUE(dialogs.captions().isEmpty() || !c.readOnly) << dialogs.captions().join(",").toStdString();
+
+        dialogs.expectMessage(QStringLiteral("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive), c.reason), Buttons::Ok,
+                              Answer::Ok);
+        box->click();
+        EXPECT_EQ(box->isChecked(), c.stored);
+        EXPECT_EQ(dialogs.captions().last(), QStringLiteral("错误"));
+        EXPECT_EQ(ReadFile(hive), c.hive);
+    }
+}
+
 TEST(MainWindowStartupTest, TheKeyFileIsFoundInsideTheWinePrefix) {
     TempDir dir;
     WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
@@ -376,8 +416,8 @@ TEST(MainWindowCloseTest, AKeyTypedJustBeforeClosingIsAskedAboutAndSaved) {
     form.show();
     constexpr int kArchmage = 44;
     ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(kArchmage));
-    auto* blizzard = form.findChild<IconElement*>(
-        QStringLiteral("Image%1").arg(IconOwner(CommandOf("AHbz")), 4, 10, QLatin1Char('0')));
+    ASSERT_EQ(ResolveSlot(kArchmage, 8), CommandOf("AHbz"));
+    auto* blizzard = form.findChild<IconElement*>(QStringLiteral("CardSlot8"));
     ASSERT_NE(blizzard, nullptr);
     ClickWithMouse(blizzard);
     QTest::keyClick(Find(form, "etHotKey"), Qt::Key_X);

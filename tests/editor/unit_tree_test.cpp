@@ -74,6 +74,8 @@ TEST(UnitTree, ByNameListsNonSummonsWithTheirSummonsSorted) {
     const int humanBarracks = FindFirstItem(items, 18);
     EXPECT_EQ(items[humanBarracks + 1].node, 52);  // equal captions stay adjacent, in catalog order
     EXPECT_LT(FindFirstItem(items, 93), FindFirstItem(items, 90));  // Ancient of Lore before Ancient Protector
+    EXPECT_EQ(FindFirstItem(items, 103) + 1, FindFirstItem(items, 102));  // Druid of the Claw -- Bear, then Druid of the Claw
+    EXPECT_EQ(FindFirstItem(items, 107) + 1, FindFirstItem(items, 106));
     EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 4)), (std::vector<int>{154, 155, 7}));  // Mini Panda -- Earth, File, Storm
 }
 
@@ -88,7 +90,12 @@ TEST(UnitTree, CaptionComparison) {
         {"abc", "ABC", -1},                                                   // case breaks the tie, lower first
         {"aBc", "Abc", -1},                                                   // the first case difference decides
         {"Tree (站立树木公有)", "Tree of Life (生命之树)", -1},               // punctuation before letters
-        {"Druid of the Claw (x)", "Druid of the Claw -- Bear (x)", -1},
+        // Hyphens are passed over: the space after them comes before the parenthesis.
+        {"Druid of the Claw -- Bear (利爪德鲁伊--熊形态)", "Druid of the Claw (利爪德鲁伊)", -1},
+        {"Druid of the Talon -- Crow (x)", "Druid of the Talon (x)", -1},
+        {"co-op", "coop", -1},  // only a tie is broken by them
+        {"co-op", "coo", 1},
+        {"a-c", "ab", 1},
         {"a-b", "ab", -1},
         {"a b", "a1", -1},  // space before digits
         {"a9", "aa", -1},   // digits before letters

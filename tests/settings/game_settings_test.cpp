@@ -70,14 +70,28 @@ TEST(GameSettingsTest, SwitchIsOnForAnyNonZeroValueAndIsWrittenAsDword) {
     }
 }
 
-TEST(GameSettingsTest, FailedWriteReportsFalseAndKeepsTheHive) {
-    TempDir dir;
-    const std::string path = dir.File("user.reg");
-    const std::string hive = Hive("", "\"customkeys\"=dword:00000000\n");
-    WriteFile(path, hive);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    EXPECT_FALSE(WriteCustomKeysSwitch(path, true));
-    EXPECT_EQ(ReadFile(path), hive);
+TEST(GameSettingsTest, FailedWriteReportsFalseWithItsReasonAndKeepsTheHive) {
+    const struct {
+        std::string hive;
+        bool readOnly;
+        std::string reason;
+    } cases[] = {
+        {Hive("", "\"customkeys\"=dword:00000000\n"), true, "Permission denied"},
+        {"my notes\n", false, "该文件不是 Wine 注册表文件"},
+        // The new value would land after a value whose last line asks to be continued.
+        {Hive("", "\"aaa\"=hex:01,\\\n"), false, "注册表文件的最后一行没有结束，无法在其后写入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hive);
+        TempDir dir;
+        const std::string path = dir.File("user.reg");
+        WriteFile(path, c.hive);
+        if (c.readOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        std::string failure;
+        EXPECT_FALSE(WriteCustomKeysSwitch(path, true, &failure));
+        EXPECT_EQ(failure, c.reason);
+        EXPECT_EQ(ReadFile(path), c.hive);
+    }
 }
 
 }  // namespace
