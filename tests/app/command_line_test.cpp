@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "catalog/command_record.h"
@@ -142,6 +143,19 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
     EXPECT_EQ(Lines(RunWith({"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
+}
+
+// The unreadable file loads as the defaults, so setting a default value looks like no change at all.
+TEST(CommandLine, SetOnAFileThatCouldNotBeReadFailsEvenWithADefaultValue) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
+    std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
+    const std::string defaultHotkey = Lines(RunWith({"dump", "--file", dir.Write("empty.txt", "")}).out).at(1).substr(12, 1);
+    const Outcome set = RunWith({"set", "--file", path, "CmdAttack.Hotkey=" + defaultHotkey});
+    EXPECT_EQ(set.result.exitCode, 1);
+    EXPECT_NE(set.err.find("File too large"), std::string::npos) << set.err;
+    EXPECT_EQ(std::filesystem::file_size(path), 64u * 1024 * 1024 + 1);
+    EXPECT_EQ(ReadFile(path).substr(0, 20), std::string("[CmdAttack]\nHotkey=W\n", 20));
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {

@@ -420,6 +420,23 @@ TEST(MainWindowCloseTest, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
     }
 }
 
+TEST(MainWindowCloseTest, ASaveOfAKeyFileThatCouldNotBeReadFails) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(R"("InstallPathX"=")" + dir.path().string() + "\"\n", ""));
+    const std::string keyFile = dir.Write("customkeys.txt", "[CmdAttack]\r\nHotkey=W\r\n");
+    std::filesystem::resize_file(keyFile, 64 * 1024 * 1024 + 1);
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    auto* save = Find<QPushButton>(form, "btSave");
+    save->setEnabled(true);  // as after an edit the loaded defaults already held
+
+    dialogs.expectMessage(QStringLiteral("保存失败：%1\nFile too large").arg(QString::fromStdString(keyFile)), Buttons::Ok,
+                          Answer::Ok);
+    save->click();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(std::filesystem::file_size(keyFile), 64u * 1024 * 1024 + 1);
+}
+
 TEST(MainWindowTest, TheContactBoxOpensTheProjectPageAndAMail) {
     TempDir dir;
     WriteFile(dir.File("user.reg"), HiveText(kInstallPathLine, ""));
