@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -156,6 +158,26 @@ TEST(CommandLine, SetOnAFileThatCouldNotBeReadFailsEvenWithADefaultValue) {
     EXPECT_NE(set.err.find("File too large"), std::string::npos) << set.err;
     EXPECT_EQ(std::filesystem::file_size(path), 64u * 1024 * 1024 + 1);
     EXPECT_EQ(ReadFile(path).substr(0, 20), std::string("[CmdAttack]\nHotkey=W\n", 20));
+}
+
+TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
+    dir.Write("customkeys.txt.lock", std::to_string(::getppid()) + "\n");
+    const Outcome busy = RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"});
+    EXPECT_EQ(busy.result.exitCode, 1);
+    EXPECT_NE(busy.err.find("process " + std::to_string(::getppid())), std::string::npos) << busy.err;
+    EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_EQ(ReadFile(path + ".lock"), std::to_string(::getppid()) + "\n");
+
+    // A lock whose process is gone is taken over, and the set's own lock is gone after it.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    dir.Write("customkeys.txt.lock", std::to_string(gone) + "\n");
+    EXPECT_EQ(RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
+    EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotKey=Q\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"customkeys.txt"});
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
