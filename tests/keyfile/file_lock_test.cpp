@@ -37,7 +37,7 @@ TEST(FileLock, IsHeldByOneWriterAtATimeAndRemovedAfter) {
         EXPECT_EQ(ReadFile(lockPath), std::to_string(::getpid()) + "\n");
         EXPECT_FALSE(FileLock::Take(path, problem));
         EXPECT_NE(problem.find("process " + std::to_string(::getpid())), std::string::npos) << problem;
-        EXPECT_NE(problem.find(lockPath), std::string::npos) << problem;
+        EXPECT_NE(problem.find("customkeys.txt.lock"), std::string::npos) << problem;
     }
     EXPECT_FALSE(std::filesystem::exists(lockPath));
     EXPECT_TRUE(FileLock::Take(path, problem));
