@@ -7,6 +7,7 @@
 #include "app/terminal_text.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
+#include "keyfile/file_lock.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/hotkey_table.h"
 
@@ -143,6 +144,13 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
         auto assignment = ParseAssignment(operand, problem);
         if (!assignment) return UsageError(err, problem);
         assignments.push_back(std::move(*assignment));
+    }
+    // Held from the load to the save: another writer's save in between would be lost.
+    std::string problem;
+    const std::optional<FileLock> lock = FileLock::Take(*args.file, problem);
+    if (!lock) {
+        err << "keycard: cannot save " << *args.file << ": " << problem << "\n";
+        return kExitFailed;
     }
     HotkeyTable table = LoadHotkeyTable(*args.file);
     for (Assignment& assignment : assignments) {

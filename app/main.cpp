@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "keyfile/atomic_file.h"
 #include "settings/hive_location.h"
 
 namespace {
@@ -43,6 +44,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    keycard::IgnoreFileSizeSignal();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const keycard::CommandLineResult commandLine = keycard::RunCommandLine(args, std::cout, std::cerr);
     if (commandLine.exitCode) return *commandLine.exitCode;

@@ -31,6 +31,7 @@
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/image_convert.h"
 #include "editor/widgets/unit_tree_view.h"
+#include "keyfile/file_lock.h"
 #include "settings/game_settings.h"
 #include "settings/windows_path.h"
 
@@ -209,6 +210,7 @@ void TForm1::LoadKeyFile() {
     try {
         // A path that names no file here reads as a missing file: the defaults.
         const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
+        keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
         table = file ? LoadHotkeyTable(*file) : HotkeyTable(CommandCatalog());
     } catch (const std::bad_alloc&) {
         table.reset();
@@ -248,14 +250,31 @@ void TForm1::btSaveClick() {
     CommitCommand();
     if (!table) return;
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
-    const std::optional<std::string> failure =
-        file ? SaveHotkeyTable(*table, *file) : std::optional<std::string>("找不到该路径所在的目录");
+    const std::optional<std::string> failure = file ? SaveKeyFile(*file) : std::optional<std::string>("找不到该路径所在的目录");
+    if (failure && failure->empty()) return;
     if (failure) {
         dialogs_.message(this, QStringLiteral("保存失败：%1\n%2").arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)), QString::fromStdString(*failure)),
                          QStringLiteral("错误"), Buttons::Ok);
         return;
     }
     btSave->setEnabled(false);
+}
+
+std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
+    std::string problem;
+    const std::optional<FileLock> lock = FileLock::Take(file, problem);
+    if (!lock) return problem;
+    // The save writes only the commands edited here, but those replace whatever another program gave them.
+    if (ReadWholeFile(file) != keyFileAsLoaded_ &&
+        dialogs_.message(this,
+                         QStringLiteral("文件已被其他程序修改：%1\n保存将以这里的修改替换它对同样命令的修改，要保存么？")
+                             .arg(QString::fromStdString(file)),
+                         QStringLiteral("确认"), Buttons::YesNo) != Answer::Yes) {
+        return std::string();
+    }
+    if (auto failure = SaveHotkeyTable(*table, file)) return failure;
+    keyFileAsLoaded_ = ReadWholeFile(file);
+    return std::nullopt;
 }
 
 void TForm1::btToDefClick() {

@@ -10,6 +10,7 @@
 #include "catalog/icon_pictures.h"
 #include "editor/command_editor.h"
 #include "editor/grid_layout.h"
+#include "keyfile/atomic_file.h"
 #include "keyfile/hotkey_table.h"
 #include "settings/hive_location.h"
 
@@ -86,6 +87,9 @@ private:
     void LoadKeyFile();
     // Lays the table out on the grid after the user agreed to the number of buttons it changes.
     void ApplyGrid(const GridKeys& keys);
+    // Writes the table to file under its lock; the reason when it is not saved, an empty one when the user chose
+    // not to replace another program's changes.
+    std::optional<std::string> SaveKeyFile(const std::string& file);
 
     Dialogs& dialogs_;
     HiveLocation hive_;
@@ -95,6 +99,7 @@ private:
     int shownNode = -1;
     int selectedCommand = -1;
     std::optional<HotkeyTable> table;
+    FileContents keyFileAsLoaded_;  // what the table was loaded from, to tell another program's save
     bool startupFailed_ = false;
 
     const IconTable icons_;

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "app/about.h"
+#include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
 #include "app/main_window.h"
@@ -17,6 +18,14 @@ namespace keycard {
 namespace {
 
 const QString kGridCaption = QStringLiteral("网格热键");
+
+// The element of the first slot of the shown card that holds command, or nullptr.
+const IconElement* SlotOf(const CommandCardView& card, int command) {
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        if (card.slotCommand[slot] == command) return card.elements()[slot];
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -58,7 +67,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     const int command = selectedCommand;
     shownNode = -1;
     ShowCommandCard(node);
-    if (command >= 0) ShowCommand(command);
+    if (const IconElement* element = SlotOf(*card_, command)) ShowCommand(*element);
 }
 
 void TForm1::AllClashesClick() {
@@ -90,7 +99,7 @@ void TForm1::AllClashesClick() {
     }
     if (!tvBuilding->selectNode(clash.node) || shownNode != clash.node) return;
     CommitCommand();
-    ShowCommand(clash.higher);
+    if (const IconElement* element = SlotOf(*card_, clash.higher)) ShowCommand(*element);
 }
 
 void TForm1::AboutClick() {

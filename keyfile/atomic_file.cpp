@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -68,17 +70,59 @@ std::optional<std::string> CheckWritable(const std::filesystem::path& target, st
     return std::nullopt;
 }
 
-int CreateTemporary(const std::filesystem::path& target, std::string& name) {
+std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// ".NAME.<kind>-": the start of the names of the files a save puts beside NAME for a while.
+std::string SideFilePrefix(const std::filesystem::path& target, std::string_view kind) {
+    return "." + target.filename().string().substr(0, 100) + "." + std::string(kind) + "-";
+}
+
+// A fresh name ".NAME.<kind>-PID-N" beside target; the PID tells a later save whether its writer is gone.
+std::string SideFileName(const std::filesystem::path& target, std::string_view kind) {
     static unsigned counter = 0;
-    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-    const std::string base = target.filename().string().substr(0, 100);
+    return (DirectoryOf(target) / (SideFilePrefix(target, kind) + std::to_string(::getpid()) + "-" +
+                                   std::to_string(counter++)))
+        .string();
+}
+
+int CreateSideFile(const std::filesystem::path& target, std::string_view kind, mode_t mode, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = (directory / ("." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        name = SideFileName(target, kind);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// The PID of a side file name "<prefix>PID-N", or 0 when the name is not of that form.
+pid_t SideFileOwner(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return 0;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || dash + 1 == name.size()) return 0;
+    const auto digits = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+// Temporaries that writers killed before their rename left beside target. Only those of processes that are
+// gone: a live writer's file is still on its way in.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = SideFilePrefix(target, "tmp");
+    std::error_code error;
+    std::filesystem::directory_iterator entry(DirectoryOf(target), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        const pid_t owner = SideFileOwner(path.filename().string(), prefix);
+        if (owner <= 0 || owner == ::getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -95,9 +139,126 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Makes the rename itself durable; the new contents are already complete, so a failure here changes nothing.
 void SyncDirectory(const std::filesystem::path& target) {
-    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+// Reads the open regular file from its start into out.bytes, within the size limit.
+void ReadOpened(int fd, FileContents& out) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        out.error = ErrorText(errno);
+        return;
+    }
+    out.size = st.st_size;
+    out.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    if ((out.error = KindError(st))) return;
+    if (st.st_size > kMaxFileSize) {
+        out.error = ErrorText(EFBIG);
+        return;
+    }
+    out.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::array<char, 1 << 16> chunk{};
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            out.error = ErrorText(errno);
+            out.bytes.clear();
+            return;
+        }
+        if (got == 0) return;
+        if (out.bytes.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileSize)) {
+            out.error = ErrorText(EFBIG);
+            out.bytes.clear();
+            return;
+        }
+        out.bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+}
+
+// Puts bytes at the start of the open file and cuts it there, durably.
+bool Overwrite(int fd, std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Rewrites target itself, for a file whose owner, group or other names a replacement would not keep. The old
+// bytes wait in a copy beside it until the new ones are on disk, and go back in when the write fails; a writer
+// killed meanwhile leaves that copy (".NAME.old-PID-N") for the user.
+std::optional<std::string> WriteInPlace(const std::filesystem::path& target, std::string_view bytes) {
+    Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) return ErrorText(errno);
+    FileContents old;
+    ReadOpened(file.get(), old);
+    if (old.error) return old.error;
+
+    std::string copyName;
+    Descriptor copy(CreateSideFile(target, "old", 0600, copyName));
+    if (copy.get() < 0) return ErrorText(errno);
+    if (!WriteAll(copy.get(), old.bytes) || ::fsync(copy.get()) != 0 || copy.close() != 0) {
+        const int error = errno;
+        ::unlink(copyName.c_str());
+        return ErrorText(error);
+    }
+    SyncDirectory(target);
+    if (!Overwrite(file.get(), bytes)) {
+        const int error = errno;
+        if (!Overwrite(file.get(), old.bytes)) return ErrorText(error) + "; the old contents are in " + copyName;
+        ::unlink(copyName.c_str());
+        return ErrorText(error);
+    }
+    if (file.close() != 0) return ErrorText(errno) + "; the old contents are in " + copyName;
+    ::unlink(copyName.c_str());
+    return std::nullopt;
+}
+
+// Writes bytes to a new file beside target, with the original's owner and mode, and names it (name) so that a
+// rename can put it in place. Unnamed while it is written where the file system allows, so that a writer killed
+// meanwhile leaves nothing behind. ownerLost: it could not be given the original's owner or group; then nothing
+// is left and no error given.
+std::optional<std::string> Stage(const std::filesystem::path& target, const struct stat* original,
+                                 std::string_view bytes, std::string& name, bool& ownerLost) {
+    // Naming an unnamed file goes through /proc; without it the file could never be linked in.
+    const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = canName ? ::open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    const bool unnamed = fd >= 0;
+    if (!unnamed) fd = CreateSideFile(target, "tmp", 0666, name);
+    Descriptor file(fd);
+    if (file.get() < 0) return ErrorText(errno);
+    auto fail = [&](int error) {
+        if (file.get() >= 0) file.close();
+        if (!name.empty()) ::unlink(name.c_str());
+        name.clear();
+        return std::optional<std::string>(ErrorText(error));
+    };
+    if (original) {
+        struct stat mine {};
+        if (::fstat(file.get(), &mine) != 0) return fail(errno);
+        if ((mine.st_uid != original->st_uid || mine.st_gid != original->st_gid) &&
+            ::fchown(file.get(), original->st_uid, original->st_gid) != 0) {
+            ownerLost = true;
+            fail(errno);
+            return std::nullopt;
+        }
+        if (::fchmod(file.get(), original->st_mode & 07777) != 0) return fail(errno);
+    }
+    if (!WriteAll(file.get(), bytes)) return fail(errno);
+    if (::fsync(file.get()) != 0) return fail(errno);
+    if (unnamed) {
+        // linkat cannot replace a name: the file gets a unique one, and the caller's rename puts it in place.
+        const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+        for (int attempt = 0; name.empty(); ++attempt) {
+            std::string fresh = SideFileName(target, "tmp");
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, fresh.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name = std::move(fresh);
+            } else if (errno != EEXIST || attempt == 100) {
+                return fail(errno);
+            }
+        }
+    }
+    if (file.close() != 0) return fail(errno);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -111,34 +272,8 @@ FileContents ReadWholeFile(const std::string& path) {
         return out;
     }
     out.exists = true;
-    struct stat st {};
-    if (::fstat(file.get(), &st) != 0) {
-        out.error = ErrorText(errno);
-        return out;
-    }
-    if ((out.error = KindError(st))) return out;
-    if (st.st_size > kMaxFileSize) {
-        out.error = ErrorText(EFBIG);
-        return out;
-    }
-    out.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::array<char, 1 << 16> chunk{};
-    for (;;) {
-        const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            out.error = ErrorText(errno);
-            out.bytes.clear();
-            return out;
-        }
-        if (got == 0) return out;
-        if (out.bytes.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileSize)) {
-            out.error = ErrorText(EFBIG);
-            out.bytes.clear();
-            return out;
-        }
-        out.bytes.append(chunk.data(), static_cast<std::size_t>(got));
-    }
+    ReadOpened(file.get(), out);
+    return out;
 }
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -147,27 +282,24 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     struct stat original {};
     bool exists = false;
     if (auto error = CheckWritable(target, original, exists)) return error;
+    RemoveStaleTemporaries(target);
 
-    std::string temporaryName;
-    Descriptor temporary(CreateTemporary(target, temporaryName));
-    if (temporary.get() < 0) return ErrorText(errno);
-    auto fail = [&](int error) {
-        if (temporary.get() >= 0) temporary.close();
-        ::unlink(temporaryName.c_str());
-        return std::optional<std::string>(ErrorText(error));
-    };
-    if (exists) {
-        if (::fchmod(temporary.get(), original.st_mode & 07777) != 0) return fail(errno);
-        // Keeps the owner when we may (root editing a user's file); anyone else owns what they write anyway.
-        [[maybe_unused]] const int kept = ::fchown(temporary.get(), original.st_uid, original.st_gid);
+    // A replacement is a new inode: other names of the file would keep the old contents.
+    if (exists && original.st_nlink > 1) return WriteInPlace(target, bytes);
+    std::string staged;
+    bool ownerLost = false;
+    if (auto error = Stage(target, exists ? &original : nullptr, bytes, staged, ownerLost)) return error;
+    if (ownerLost) return WriteInPlace(target, bytes);
+    if (::rename(staged.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(staged.c_str());
+        return ErrorText(error);
     }
-    if (!WriteAll(temporary.get(), bytes)) return fail(errno);
-    if (::fsync(temporary.get()) != 0) return fail(errno);
-    if (temporary.close() != 0) return fail(errno);
-    if (::rename(temporaryName.c_str(), target.c_str()) != 0) return fail(errno);
     SyncDirectory(target);
     return std::nullopt;
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace keycard
 

@@ -246,10 +246,11 @@ std::string ProfileFile::Contents() const {
 }
 
 std::optional<std::string> ProfileFile::Save() const {
+    // A file that exists but could not be read would lose everything this object never saw; and a save that
+    // "changed nothing" against the empty text it read stands for, would report success for an edit never made.
+    if (readError_) return readError_;
     const std::string contents = Contents();
     if (contents == original_) return std::nullopt;
-    // A file that exists but could not be read would lose everything this object never saw.
-    if (readError_) return readError_;
     return WriteFileAtomically(path_, contents);
 }
 

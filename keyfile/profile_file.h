@@ -30,7 +30,7 @@ public:
     // The file as the writes so far have made it.
     std::string Contents() const;
     // Writes Contents() when it differs from the file as read. Returns the reason when that is refused (the file
-    // existed but could not be read) or fails (the file is then untouched), nullopt otherwise.
+    // existed but could not be read, whatever the edits) or fails (the file is then untouched), nullopt otherwise.
     std::optional<std::string> Save() const;
     // Why the file, which exists, could not be read (it then reads as empty); nullopt when it was read or is missing.
     const std::optional<std::string>& ReadError() const { return readError_; }

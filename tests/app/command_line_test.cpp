@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "catalog/command_record.h"
@@ -211,6 +214,39 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
     EXPECT_EQ(Lines(RunWith({"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
+}
+
+// The unreadable file loads as the defaults, so setting a default value looks like no change at all.
+TEST(CommandLine, SetOnAFileThatCouldNotBeReadFailsEvenWithADefaultValue) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
+    std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
+    const std::string defaultHotkey = Lines(RunWith({"dump", "--file", dir.Write("empty.txt", "")}).out).at(1).substr(12, 1);
+    const Outcome set = RunWith({"set", "--file", path, "CmdAttack.Hotkey=" + defaultHotkey});
+    EXPECT_EQ(set.result.exitCode, 1);
+    EXPECT_NE(set.err.find("File too large"), std::string::npos) << set.err;
+    EXPECT_EQ(std::filesystem::file_size(path), 64u * 1024 * 1024 + 1);
+    EXPECT_EQ(ReadFile(path).substr(0, 20), std::string("[CmdAttack]\nHotkey=W\n", 20));
+}
+
+TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
+    dir.Write("customkeys.txt.lock", std::to_string(::getppid()) + "\n");
+    const Outcome busy = RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"});
+    EXPECT_EQ(busy.result.exitCode, 1);
+    EXPECT_NE(busy.err.find("process " + std::to_string(::getppid())), std::string::npos) << busy.err;
+    EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_EQ(ReadFile(path + ".lock"), std::to_string(::getppid()) + "\n");
+
+    // A lock whose process is gone is taken over, and the set's own lock is gone after it.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    dir.Write("customkeys.txt.lock", std::to_string(gone) + "\n");
+    EXPECT_EQ(RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
+    EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotKey=Q\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"customkeys.txt"});
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -459,6 +460,68 @@ TEST(MainWindowCloseTest, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
         EXPECT_FALSE(form.close());
         EXPECT_TRUE(save->isEnabled());
     }
+}
+
+TEST(MainWindowCloseTest, ASaveOfAKeyFileThatCouldNotBeReadFails) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(R"("InstallPathX"=")" + dir.path().string() + "\"\n", ""));
+    const std::string keyFile = dir.Write("customkeys.txt", "[CmdAttack]\r\nHotkey=W\r\n");
+    std::filesystem::resize_file(keyFile, 64 * 1024 * 1024 + 1);
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    auto* save = Find<QPushButton>(form, "btSave");
+    save->setEnabled(true);  // as after an edit the loaded defaults already held
+
+    dialogs.expectMessage(QStringLiteral("保存失败：%1\nFile too large").arg(QString::fromStdString(keyFile)), Buttons::Ok,
+                          Answer::Ok);
+    save->click();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(std::filesystem::file_size(keyFile), 64u * 1024 * 1024 + 1);
+}
+
+// Another program saved the key file while the window had it open: the save asks before replacing its changes.
+TEST(MainWindowCloseTest, ASaveAsksBeforeReplacingAnotherProgramsChanges) {
+    TempDir dir;
+    WriteFile(dir.File("user.reg"), HiveText(R"("InstallPathX"=")" + dir.path().string() + "\"\n", ""));
+    const std::string keyFile = dir.Write("customkeys.txt", "[CmdAttack]\r\nHotkey=W\r\n");
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
+    auto* save = Find<QPushButton>(form, "btSave");
+    form.show();
+    constexpr int kArchmage = 44;
+    ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(kArchmage));
+    auto* blizzard = form.findChild<IconElement*>(QStringLiteral("CardSlot8"));
+    ASSERT_NE(blizzard, nullptr);
+    ClickWithMouse(blizzard);
+    QTest::keyClick(Find(form, "etHotKey"), Qt::Key_Z);
+    save->setEnabled(true);  // the click commits the key still in its field
+    const std::string theirs = "[CmdAttack]\r\nHotkey=X\r\n";
+    WriteFile(keyFile, theirs);
+
+    const QString question = QStringLiteral("文件已被其他程序修改：") + QString::fromStdString(keyFile);
+    dialogs.expectMessage(question, Buttons::YesNo, Answer::No, true);
+    save->click();
+    EXPECT_EQ(ReadFile(keyFile), theirs);
+    EXPECT_TRUE(save->isEnabled());
+
+    dialogs.expectMessage(question, Buttons::YesNo, Answer::Yes, true);
+    save->click();
+    EXPECT_FALSE(save->isEnabled());
+    const std::string saved = ReadFile(keyFile);
+    EXPECT_TRUE(saved.starts_with(theirs)) << saved;
+    EXPECT_NE(saved.find("[AHbz]\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("HotKey=Z\r\n"), std::string::npos) << saved;
+
+    // What the window saved itself is no one else's change; a writer holding the lock makes the save fail.
+    save->setEnabled(true);
+    save->click();
+    EXPECT_FALSE(save->isEnabled());
+    WriteFile(keyFile + ".lock", std::to_string(::getppid()) + "\n");
+    save->setEnabled(true);
+    dialogs.expectMessage(QStringLiteral("保存失败：") + QString::fromStdString(keyFile), Buttons::Ok, Answer::Ok, true);
+    save->click();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(dialogs.captions().back(), QStringLiteral("错误"));
 }
 
 TEST(MainWindowTest, TheContactBoxOpensTheProjectPageAndAMail) {

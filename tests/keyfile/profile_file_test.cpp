@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
 
 #include "keyfile/test_files.h"
@@ -185,6 +189,32 @@ TEST(ProfileFileSave, AFileThatCouldNotBeReadIsNotOverwritten) {
     file.WriteValue("k", "1");
     EXPECT_EQ(file.Save(), "Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("customkeys.txt")));
+}
+
+// The file reads as empty, so an edit that leaves that empty text as it is must still fail, not claim a save.
+TEST(ProfileFileSave, AnUnreadableFileFailsWhateverTheEdit) {
+    TempDir dir;
+    const std::string big = dir.Write("big.txt", "[S]\nk=1\n");
+    std::filesystem::resize_file(big, 64 * 1024 * 1024 + 1);  // sparse: over the read limit, cheap on disk
+    const std::string locked = dir.Write("locked.txt", "[S]\nk=1\n");
+    ::chmod(locked.c_str(), 0200);
+    std::vector<std::pair<std::string, std::string>> cases = {{big, "File too large"}};
+    if (::geteuid() != 0) cases.emplace_back(locked, "Permission denied");  // root reads it anyway
+    for (const auto& [path, reason] : cases) {
+        const auto size = std::filesystem::file_size(path);
+        for (const std::optional<std::string_view> edit : {std::optional<std::string_view>(), std::optional<std::string_view>("")}) {
+            ProfileFile file;
+            file.SetFileName(path);
+            file.SetSection("S");
+            file.WriteValue("k", edit);  // removing a key the empty text lacks, or setting nothing
+            if (edit) file.WriteValue("k", std::nullopt);
+            EXPECT_EQ(file.Save(), reason) << path;
+        }
+        ProfileFile untouched;
+        untouched.SetFileName(path);
+        EXPECT_EQ(untouched.Save(), reason) << path;
+        EXPECT_EQ(std::filesystem::file_size(path), size);
+    }
 }
 
 // Inputs that must neither crash nor hang; a write then adds its lines and touches nothing else.

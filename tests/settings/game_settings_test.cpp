@@ -1,6 +1,8 @@
 #include "settings/game_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -92,6 +94,21 @@ TEST(GameSettingsTest, FailedWriteReportsFalseWithItsReasonAndKeepsTheHive) {
         EXPECT_EQ(failure, c.reason);
         EXPECT_EQ(ReadFile(path), c.hive);
     }
+}
+
+// A hive shared under a second name (a prefix set up by hand) must not split into two diverging copies.
+TEST(GameSettingsTest, AHiveWithAnotherNameStaysOneFile) {
+    TempDir dir;
+    const std::string path = dir.File("user.reg");
+    WriteFile(path, Hive("", "\"customkeys\"=dword:00000000\n"));
+    ::chmod(path.c_str(), 0640);
+    ASSERT_EQ(::link(path.c_str(), dir.File("shared.reg").c_str()), 0);
+    ASSERT_TRUE(WriteCustomKeysSwitch(path, true));
+    EXPECT_TRUE(ReadCustomKeysSwitch(dir.File("shared.reg")));
+    EXPECT_TRUE(std::filesystem::equivalent(path, dir.File("shared.reg")));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
 
 }  // namespace
