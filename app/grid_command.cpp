@@ -3,11 +3,19 @@
 #include <optional>
 #include <ostream>
 
+#include "keyfile/file_lock.h"
 #include "keyfile/hotkey_table.h"
 
 namespace keycard {
 
 int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err) {
+    // Held from the load to the save: another writer's save in between would be lost.
+    std::string problem;
+    const std::optional<FileLock> lock = FileLock::Take(keyFilePath, problem);
+    if (!lock) {
+        err << "keycard: cannot save " << keyFilePath << ": " << problem << "\n";
+        return 1;
+    }
     std::optional<std::string> error;
     HotkeyTable table = LoadHotkeyTable(keyFilePath, error);
     if (error) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -60,6 +63,14 @@ TEST(GridCommand, BadArgumentsWriteNothing) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(ReadFile(path), "[CmdMove]\nHotkey=M\n");
+
+    // Another writer holding the file's lock: nothing written, the lock left to its owner.
+    testing::WriteFile(path + ".lock", std::to_string(::getppid()) + "\n");
+    const Outcome locked = RunGridArgs({"grid", "--layout", "qwerty", "--file", path});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_NE(locked.err.find("cannot save"), std::string::npos);
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\nHotkey=M\n");
+    EXPECT_TRUE(std::filesystem::exists(path + ".lock"));
 }
 
 }  // namespace
