@@ -58,6 +58,12 @@ Answer QtDialogs::message(QWidget* owner, const QString& text, const QString& ca
     return AnswerOf(box.exec(), buttons);
 }
 
+void QtDialogs::inform(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
+    NameButtons(box);
+    box.exec();
+}
+
 std::optional<QString> QtDialogs::openKeyFile(QWidget* owner, const QString& startDirectory) {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -35,6 +35,8 @@ public:
     // A message box owned by owner with the warning icon. Closing it without a button answers
     // Cancel for Yes/No/Cancel, No for Yes/No, Ok for Ok.
     virtual Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) = 0;
+    // A report that warns of nothing (the about box, a result): the information icon and one button.
+    virtual void inform(QWidget* owner, const QString& text, const QString& caption) = 0;
 
     // The key file picker: an existing file, offered name kKeyFilePreset. Nothing when cancelled.
     virtual std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) = 0;
@@ -54,6 +56,7 @@ public:
 class QtDialogs : public Dialogs {
 public:
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
+    void inform(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;

@@ -54,7 +54,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     HotkeyTable laidOut = *table;
     const int changed = ApplyGridLayout(laidOut, keys, !chkAutoTip->isChecked());
     if (changed == 0) {
-        dialogs_.message(this, QStringLiteral("所有按钮的热键已经是这个网格的布局。"), kGridCaption, Buttons::Ok);
+        dialogs_.inform(this, QStringLiteral("所有按钮的热键已经是这个网格的布局。"), kGridCaption);
         return;
     }
     if (dialogs_.message(this, QStringLiteral("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed), kGridCaption,
@@ -111,7 +111,7 @@ void TForm1::AboutClick() {
                                   QString::fromUtf8(about::kLicence),
                                   keyFile.empty() ? QStringLiteral("（未指定）") : QString::fromStdString(keyFile),
                                   QString::fromStdString(hive_.path));
-    dialogs_.message(this, text, QStringLiteral("关于 keycard"), Buttons::Ok);
+    dialogs_.inform(this, text, QStringLiteral("关于 keycard"));
 }
 
 }  // namespace keycard

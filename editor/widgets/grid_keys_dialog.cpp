@@ -58,7 +58,12 @@ void GridKeysDialog::accept() {
         problem_->setText(QStringLiteral("每个位置都需要一个键"));
     } else if (!ParseGridLayout(keys().toStdString(), reason)) {
         // Letters and digits are all the fields take, so a repeat is the one reason left.
-        problem_->setText(QStringLiteral("同一个键不能用在两个位置"));
+        const QString text = keys();
+        QChar repeated;
+        for (int i = 0; i < text.size() && repeated.isNull(); ++i) {
+            if (text.indexOf(text[i], i + 1) >= 0) repeated = text[i];
+        }
+        problem_->setText(QStringLiteral("键 %1 用在了两个位置，每个位置要用不同的键").arg(repeated));
     } else {
         QDialog::accept();
     }

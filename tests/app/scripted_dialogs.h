@@ -34,6 +34,10 @@ public:
     const QStringList& pickerStarts() const { return pickerStarts_; }
 
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
+    // Scripted as a message box with an OK button.
+    void inform(QWidget* owner, const QString& text, const QString& caption) override {
+        message(owner, text, caption, Buttons::Ok);
+    }
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override { urls_.push_back(url); }

@@ -16,7 +16,7 @@ TEST(GridKeysDialogTest, TakesTwelveDifferentKeysOnly) {
     dialog.field(11)->setKey('Q');
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.problem(), "同一个键不能用在两个位置");
+    EXPECT_EQ(dialog.problem(), "键 Q 用在了两个位置，每个位置要用不同的键");
     dialog.field(11)->setKey(0);
     dialog.accept();
     EXPECT_EQ(dialog.problem(), "每个位置都需要一个键");
