@@ -71,7 +71,8 @@ TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnTheDefaults) {
 }
 
 TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnRealFiles) {
-    for (std::string_view file : {"zxcv-grid.txt", "azerty-grid.txt", "qweasy-grid.txt", "zh-cn-gbk.txt", "spark-ne.txt"}) {
+    for (std::string_view file :
+         {"zxcv-grid.txt", "azerty-grid.txt", "qweasy-grid.txt", "zh-cn.txt", "zh-cn-gbk.txt", "spark-ne.txt"}) {
         for (std::string_view preset : {"qwerty", "qwertz", "azerty"}) {
             HotkeyTable table = LoadHotkeyTable(std::string(KEYCARD_FIXTURES) + "/real/" + std::string(file));
             ApplyGridLayout(table, Grid(preset), false);
