@@ -26,27 +26,11 @@ const QString kDeleteQuestion = QStringLiteral("此操作将会删除以前所�
 const QString kUnloadAllAgainstLoad = QStringLiteral("缠绕金矿的放出全部的热键和载入的反置热键使用了相同的定义");
 const QString kUnloadAgainstLoad = QStringLiteral("缠绕金矿的放出的热键和载入的热键使用了相同的定义");
 
-// A window over a hive whose installation path is the test's directory, so the key file is dir/customkeys.txt.
-struct Window {
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+struct Window : testing::GameWindow {
+    using GameWindow::GameWindow;
 
-    explicit Window(std::string_view keyFile = {}) {
-        WriteFile(dir.File("user.reg"), HiveText("\"InstallPathX\"=\"" + dir.path().string() + "\"\n", ""));
-        if (!keyFile.empty()) WriteFile(keyFilePath(), keyFile);
-        form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt});
-    }
-    ~Window() { dialogs.verifyAllUsed(); }
-
-    std::string keyFilePath() const { return dir.File("customkeys.txt"); }
-    UnitTreeView* tree() const { return form->findChild<UnitTreeView*>(QStringLiteral("tvBuilding")); }
     QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(QString::fromUtf8(name)); }
     QCheckBox* chkAuto() const { return form->findChild<QCheckBox*>(QStringLiteral("chkAuto")); }
-    int currentNode() const { return UnitTreeView::nodeOf(tree()->currentItem()); }
-    const CommandRecord& record(const char* section) const {
-        return form->hotkeyTable()->at(static_cast<std::size_t>(*FindCommandBySection(section)));
-    }
     // The gold mine is in no card's tree links, so only the by-name order lists it.
     void showGoldMine() {
         form->findChild<QRadioButton*>(QStringLiteral("radAlpha"))->click();

@@ -17,27 +17,12 @@
 namespace keycard {
 namespace {
 
-using testing::HiveText;
-using testing::ReadFile;
-using testing::ScriptedDialogs;
-using testing::TempDir;
-using testing::WriteFile;
-
 constexpr int kArchmage = 44;
 constexpr int kEntangledGoldMine = 87;
 const QString kGridQuestion = QStringLiteral("网格热键将改变 ");
 
-struct Window {
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
-
-    explicit Window(std::string_view keyFile = {}) {
-        WriteFile(dir.File("user.reg"), HiveText("\"InstallPathX\"=\"" + dir.path().string() + "\"\n", ""));
-        if (!keyFile.empty()) WriteFile(dir.File("customkeys.txt"), keyFile);
-        form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt});
-    }
-    ~Window() { dialogs.verifyAllUsed(); }
+struct Window : testing::GameWindow {
+    using GameWindow::GameWindow;
 
     template <class T = QWidget>
     T* find(const char* name) const {
@@ -46,11 +31,6 @@ struct Window {
         return found;
     }
     void trigger(const char* action) { find<QAction>(action)->trigger(); }
-    UnitTreeView* tree() const { return find<UnitTreeView>("tvBuilding"); }
-    int currentNode() const { return UnitTreeView::nodeOf(tree()->currentItem()); }
-    const CommandRecord& record(const char* section) const {
-        return form->hotkeyTable()->at(static_cast<std::size_t>(*FindCommandBySection(section)));
-    }
     void clickSlot(int slot) {
         for (IconElement* element : form->findChildren<IconElement*>()) {
             if (element->isVisibleTo(form.get()) && element->tag() == slot) return form->PanelClick(element);

@@ -1,5 +1,8 @@
 #include "app/window_fixture.h"
 
+#include "catalog/command_catalog.h"
+#include "editor/widgets/unit_tree_view.h"
+
 namespace keycard::testing {
 
 std::string HiveText(const std::string& gameValues, const std::string& gamePlayValues) {
@@ -9,6 +12,22 @@ std::string HiveText(const std::string& gameValues, const std::string& gamePlayV
         text += "\n[Software\\\\Blizzard Entertainment\\\\Warcraft III\\\\GamePlay] 1700000000\n" + gamePlayValues;
     }
     return text;
+}
+
+GameWindow::GameWindow(std::string_view keyFile) {
+    WriteFile(dir.File("user.reg"), HiveText("\"InstallPathX\"=\"" + dir.path().string() + "\"\n", ""));
+    if (!keyFile.empty()) WriteFile(keyFilePath(), keyFile);
+    form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt});
+}
+
+GameWindow::~GameWindow() { dialogs.verifyAllUsed(); }
+
+UnitTreeView* GameWindow::tree() const { return form->findChild<UnitTreeView*>(QStringLiteral("tvBuilding")); }
+
+int GameWindow::currentNode() const { return UnitTreeView::nodeOf(tree()->currentItem()); }
+
+const CommandRecord& GameWindow::record(const char* section) const {
+    return form->hotkeyTable()->at(static_cast<std::size_t>(*FindCommandBySection(section)));
 }
 
 }  // namespace keycard::testing
