@@ -23,7 +23,7 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
-for path in usr/bin/keycard usr/share/applications/keycard.desktop usr/share/man/man1/keycard.1 \
+for path in usr/bin/keycard usr/share/applications/keycard.desktop usr/share/man/man1/keycard.1.gz \
             usr/share/metainfo/io.github.keycard_editor.keycard.metainfo.xml usr/share/doc/keycard/copyright \
             usr/share/icons/hicolor/scalable/apps/keycard.svg \
             usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/keycard.png; do
