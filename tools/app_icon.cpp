@@ -110,19 +110,24 @@ QImage DrawAppIcon(int size) {
 QString AppIconSvg() {
     QString defs;
     QString body;
-    int gradientCount = 0;
+    // A gradient over each box's own bounds, top to bottom, as the painter draws it; boxes of one fill share it.
+    QStringList fills;
     for (const RoundBox& box : Boxes()) {
-        const QString id = QStringLiteral("g%1").arg(gradientCount++);
-        defs += QStringLiteral(
-                    "    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%2\" x2=\"0\" y2=\"%3\">"
-                    "<stop offset=\"0\" stop-color=\"%4\"/><stop offset=\"1\" stop-color=\"%5\"/></linearGradient>\n")
-                    .arg(id, Number(box.rect.top()), Number(box.rect.bottom()), SvgColour(box.fill.top),
-                         SvgColour(box.fill.bottom));
+        const QString fill = SvgColour(box.fill.top) + SvgColour(box.fill.bottom);
+        qsizetype index = fills.indexOf(fill);
+        if (index < 0) {
+            index = fills.size();
+            fills << fill;
+            defs += QStringLiteral(
+                        "    <linearGradient id=\"g%1\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                        "<stop offset=\"0\" stop-color=\"%2\"/><stop offset=\"1\" stop-color=\"%3\"/></linearGradient>\n")
+                        .arg(QString::number(index), SvgColour(box.fill.top), SvgColour(box.fill.bottom));
+        }
         body += QStringLiteral(
-                    "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"url(#%6)\" stroke=\"%7\" "
+                    "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"url(#g%6)\" stroke=\"%7\" "
                     "stroke-width=\"%8\"/>\n")
                     .arg(Number(box.rect.left()), Number(box.rect.top()), Number(box.rect.width()),
-                         Number(box.rect.height()), Number(box.radius), id, SvgColour(box.stroke),
+                         Number(box.rect.height()), Number(box.radius), QString::number(index), SvgColour(box.stroke),
                          Number(box.strokeWidth));
     }
     for (const Stroke& stroke : Strokes()) {
