@@ -1,9 +1,10 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
+# `make package` builds the Debian package into $(BUILD).
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench pictures clean
+.PHONY: deps build run test test-asan bench pictures package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,11 +25,15 @@ test-asan: deps
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j2
 
+package: build
+	@cmake --build $(BUILD) --target package
+
 bench: build
 	./$(BUILD)/bench/keycard_bench
 
 pictures: build
 	./$(BUILD)/tools/draw_pictures catalog/pictures
+	./$(BUILD)/tools/draw_pictures --icon packaging/icons
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

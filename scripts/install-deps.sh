@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build make pkg-config libjpeg-dev libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libxkbcommon-dev fonts-arphic-uming
-          fonts-droid-fallback fonts-dejavu-core)
+          fonts-droid-fallback fonts-dejavu-core
+          desktop-file-utils appstream man-db dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,6 +1,6 @@
 // Draws keycard's own button pictures, card background and banner, and writes them as baseline
 // JPEG files: draw_pictures OUTPUT_DIR [--sheet SHEET.png]. The sheet shows every written picture
-// as the program will decode it. Same fonts and libraries give the same bytes on every run.
+// as the program will decode it. draw_pictures --icon ICON_DIR draws the application icon instead. Same fonts and libraries give the same bytes on every run.
 
 #include <QColor>
 #include <QDir>
@@ -31,6 +31,7 @@
 
 #include "catalog/command_catalog.h"
 #include "catalog/jpeg_image.h"
+#include "tools/app_icon.h"
 
 namespace keycard {
 namespace {
@@ -722,14 +723,18 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     QString outputDir;
     QString sheetPath;
+    QString iconDir;
     bool understood = true;
     for (qsizetype i = 0; i < args.size() && understood; ++i) {
         if (args[i] == QLatin1String("--sheet") && i + 1 < args.size()) sheetPath = args[++i];
+        else if (args.size() == 2 && i == 0 && args[i] == QLatin1String("--icon")) iconDir = args[++i];
         else if (outputDir.isEmpty() && !args[i].startsWith(QLatin1Char('-'))) outputDir = args[i];
         else understood = false;
     }
+    if (!iconDir.isEmpty()) return keycard::WriteAppIcons(iconDir) ? 0 : 1;
     if (!understood || outputDir.isEmpty()) {
-        std::fprintf(stderr, "usage: draw_pictures OUTPUT_DIR [--sheet SHEET.png]\n");
+        std::fprintf(stderr, "usage: draw_pictures OUTPUT_DIR [--sheet SHEET.png]\n"
+                             "       draw_pictures --icon ICON_DIR\n");
         return 2;
     }
     return keycard::Run(outputDir, sheetPath);
