@@ -246,7 +246,8 @@ TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
     dir.Write("customkeys.txt.lock", std::to_string(gone) + "\n");
     EXPECT_EQ(RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotKey=Q\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"customkeys.txt"});
+    EXPECT_EQ(ReadFile(path + ".bak"), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "customkeys.txt.bak"}));
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
