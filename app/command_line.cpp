@@ -20,7 +20,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: keycard [--registry PATH]\n"
+    "usage: keycard [--registry PATH] [--file PATH]\n"
     "       keycard dump --file PATH [--raw]\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "       keycard import --from OTHER [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
-    "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH\n"
+    "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH,\n"
+    "                --file PATH edits that key file instead of the one the game's settings name\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
     "                ReviveTip, AwakenTip; \\\\, \\t, \\r and \\n escaped, every other control byte as \\xNN.\n"
@@ -236,34 +237,52 @@ int Finish(int exitCode, std::ostream& out, std::ostream& err) {
     return exitCode == 0 ? kExitFailed : exitCode;
 }
 
+// "--registry PATH" and "--file PATH", each at most once, in any order: the window's options.
+CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, std::ostream& err) {
+    CommandLineResult result;
+    bool registryGiven = false;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const bool isRegistry = args[i] == "--registry";
+        if (!isRegistry && args[i] != "--file") return {UsageError(err, "unexpected argument '" + args[i] + "'"), {}, {}};
+        if (i + 1 == args.size()) return {UsageError(err, args[i] + " needs a path"), {}, {}};
+        if (isRegistry ? registryGiven : result.keyFile.has_value()) {
+            return {UsageError(err, args[i] + " given twice"), {}, {}};
+        }
+        if (isRegistry) {
+            registryGiven = true;
+            result.registryPath = args[i + 1];
+        } else {
+            result.keyFile = args[i + 1];
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return {};
     const std::string& first = args.front();
-    if (first == "--registry") {
-        if (args.size() != 2) return {UsageError(err, "--registry needs exactly one path"), {}};
-        return {std::nullopt, args[1]};
-    }
+    if (first == "--registry" || first == "--file") return ParseWindowOptions(args, err);
     if (first == "--help" || first == "-h") {
         out << kUsage;
-        return {Finish(0, out, err), {}};
+        return {Finish(0, out, err), {}, {}};
     }
     if (first == "--version") {
         out << "keycard " << KEYCARD_VERSION << "\n";
-        return {Finish(0, out, err), {}};
+        return {Finish(0, out, err), {}, {}};
     }
     if (first == "dump" || first == "set" || first == "check" || first == "grid" || first == "import") {
         std::string problem;
         const auto parsed = ParseSubcommand(args, problem);
-        if (!parsed) return {UsageError(err, problem), {}};
-        if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}};
-        if (first == "set") return {RunSet(*parsed, err), {}};
-        if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}};
-        if (first == "import") return {Finish(RunImportCommand(*parsed, out, err), out, err), {}};
-        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}};
+        if (!parsed) return {UsageError(err, problem), {}, {}};
+        if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}, {}};
+        if (first == "set") return {RunSet(*parsed, err), {}, {}};
+        if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}, {}};
+        if (first == "import") return {Finish(RunImportCommand(*parsed, out, err), out, err), {}, {}};
+        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}, {}};
     }
-    return {UsageError(err, "unknown command '" + first + "'"), {}};
+    return {UsageError(err, "unknown command '" + first + "'"), {}, {}};
 }
 
 }  // namespace keycard
