@@ -34,6 +34,7 @@
 #include "keyfile/file_lock.h"
 #include "keyfile/key_file_import.h"
 #include "settings/game_settings.h"
+#include "settings/wine_server.h"
 #include "settings/windows_path.h"
 
 namespace keycard {
@@ -314,7 +315,12 @@ void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(
 
 void TForm1::chkCustomClick() {
     std::string failure;
-    if (WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked(), &failure)) return;
+    // Reading stays allowed while Wine runs; a write would be lost when its server writes the registry back.
+    if (hive_.prefixDir && WineServerRunning(*hive_.prefixDir)) {
+        failure = kWineRunningText;
+    } else if (WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked(), &failure)) {
+        return;
+    }
     // The box must show what the game will use. A failed rewrite of what is already stored (at
     // start-up) changes nothing the game sees, so it needs no word.
     const bool stored = ReadCustomKeysSwitch(hive_.path);
