@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/grid_command.h"
+#include "app/import_command.h"
 #include "app/key_file_path.h"
 #include "app/terminal_text.h"
 #include "catalog/command_catalog.h"
@@ -19,14 +20,16 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: keycard [--registry PATH]\n"
+    "usage: keycard [--registry PATH] [--file PATH]\n"
     "       keycard dump --file PATH [--raw]\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
     "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--file PATH] [--registry PATH]\n"
+    "       keycard import --from OTHER [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
-    "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH\n"
+    "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH,\n"
+    "                --file PATH edits that key file instead of the one the game's settings name\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
     "                ReviveTip, AwakenTip; \\\\, \\t, \\r and \\n escaped, every other control byte as \\xNN.\n"
@@ -36,7 +39,10 @@ constexpr const char* kUsage =
     "                taken as UTF-8 and stored as GBK, and one holding a character GBK cannot store\n"
     "                (or no valid UTF-8) is refused with nothing written\n"
     "  check         report every command card whose buttons share a hot key (exit 1 when one does);\n"
-    "                without --file, the key file the editor would open from the game's settings\n";
+    "                without --file, the key file the editor would open from the game's settings\n"
+    "  grid          give every button the key of its card slot on a keyboard grid\n"
+    "  import        take the hot keys and tips of the 403 commands from the key file OTHER\n"
+    "  set, grid and import keep the key file as it was before keycard first changed it in PATH.bak\n";
 
 int UsageError(std::ostream& err, const std::string& reason) {
     err << "keycard: " << reason << "\n" << kUsage;
@@ -52,8 +58,8 @@ struct SubcommandArgs {
 };
 
 std::optional<SubcommandArgs> ParseSubcommand(const std::vector<std::string>& args, std::string& problem) {
-    // check and grid work on the game's own key file unless told otherwise.
-    const bool isCheck = args[0] == "check" || args[0] == "grid";
+    // check, grid and import work on the game's own key file unless told otherwise.
+    const bool isCheck = args[0] == "check" || args[0] == "grid" || args[0] == "import";
     SubcommandArgs parsed;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const bool isFile = args[i] == "--file";
@@ -165,16 +171,20 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
     return 0;
 }
 
+// The game's key file from the settings, for a command given no --file; nullopt when the settings name none.
+std::optional<std::string> GameKeyFile(const SubcommandArgs& args, std::ostream& err) {
+    KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
+    if (!found.file) err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
+    return std::move(found.file);
+}
+
 int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     if (!args.operands.empty()) return UsageError(err, "check takes no argument '" + args.operands.front() + "'");
     if (args.file) return RunCheck(*args.file, out, err);
-    const KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
-    if (!found.file) {
-        err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
-        return kExitUsage;
-    }
+    const std::optional<std::string> file = GameKeyFile(args, err);
+    if (!file) return kExitUsage;
     // The game's own key file may not exist yet: then the game uses its defaults, and so does the check.
-    return RunCheckOfGameKeyFile(*found.file, out, err);
+    return RunCheckOfGameKeyFile(*file, out, err);
 }
 
 int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -196,13 +206,27 @@ int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& 
     std::string problem;
     const std::optional<GridKeys> keys = ParseGridLayout(*layout, problem);
     if (!keys) return UsageError(err, problem);
-    if (args.file) return RunGrid(*args.file, *keys, keepTips, out, err);
-    const KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
-    if (!found.file) {
-        err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
-        return kExitUsage;
+    const std::optional<std::string> file = args.file ? args.file : GameKeyFile(args, err);
+    if (!file) return kExitUsage;
+    return RunGrid(*file, *keys, keepTips, out, err);
+}
+
+int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> from;
+    for (std::size_t i = 0; i < args.operands.size(); ++i) {
+        const std::string& operand = args.operands[i];
+        if (operand == "--from" && !from && i + 1 < args.operands.size()) {
+            from = args.operands[++i];
+        } else if (operand == "--from") {
+            return UsageError(err, from ? "--from given twice" : "--from needs a path");
+        } else {
+            return UsageError(err, "import takes no argument '" + operand + "'");
+        }
     }
-    return RunGrid(*found.file, *keys, keepTips, out, err);
+    if (!from) return UsageError(err, "import needs --from OTHER");
+    const std::optional<std::string> file = args.file ? args.file : GameKeyFile(args, err);
+    if (!file) return kExitUsage;
+    return RunImport(*file, *from, out, err);
 }
 
 // The exit code of a command whose output is complete; a failure to write it (a full disk, a closed pipe) fails
@@ -213,33 +237,52 @@ int Finish(int exitCode, std::ostream& out, std::ostream& err) {
     return exitCode == 0 ? kExitFailed : exitCode;
 }
 
+// "--registry PATH" and "--file PATH", each at most once, in any order: the window's options.
+CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, std::ostream& err) {
+    CommandLineResult result;
+    bool registryGiven = false;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const bool isRegistry = args[i] == "--registry";
+        if (!isRegistry && args[i] != "--file") return {UsageError(err, "unexpected argument '" + args[i] + "'"), {}, {}};
+        if (i + 1 == args.size()) return {UsageError(err, args[i] + " needs a path"), {}, {}};
+        if (isRegistry ? registryGiven : result.keyFile.has_value()) {
+            return {UsageError(err, args[i] + " given twice"), {}, {}};
+        }
+        if (isRegistry) {
+            registryGiven = true;
+            result.registryPath = args[i + 1];
+        } else {
+            result.keyFile = args[i + 1];
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return {};
     const std::string& first = args.front();
-    if (first == "--registry") {
-        if (args.size() != 2) return {UsageError(err, "--registry needs exactly one path"), {}};
-        return {std::nullopt, args[1]};
-    }
+    if (first == "--registry" || first == "--file") return ParseWindowOptions(args, err);
     if (first == "--help" || first == "-h") {
         out << kUsage;
-        return {Finish(0, out, err), {}};
+        return {Finish(0, out, err), {}, {}};
     }
     if (first == "--version") {
         out << "keycard " << KEYCARD_VERSION << "\n";
-        return {Finish(0, out, err), {}};
+        return {Finish(0, out, err), {}, {}};
     }
-    if (first == "dump" || first == "set" || first == "check" || first == "grid") {
+    if (first == "dump" || first == "set" || first == "check" || first == "grid" || first == "import") {
         std::string problem;
         const auto parsed = ParseSubcommand(args, problem);
-        if (!parsed) return {UsageError(err, problem), {}};
-        if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}};
-        if (first == "set") return {RunSet(*parsed, err), {}};
-        if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}};
-        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}};
+        if (!parsed) return {UsageError(err, problem), {}, {}};
+        if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}, {}};
+        if (first == "set") return {RunSet(*parsed, err), {}, {}};
+        if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}, {}};
+        if (first == "import") return {Finish(RunImportCommand(*parsed, out, err), out, err), {}, {}};
+        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}, {}};
     }
-    return {UsageError(err, "unknown command '" + first + "'"), {}};
+    return {UsageError(err, "unknown command '" + first + "'"), {}, {}};
 }
 
 }  // namespace keycard

@@ -11,6 +11,7 @@ namespace keycard {
 struct CommandLineResult {
     std::optional<int> exitCode;  // nullopt: open the window
     std::string registryPath;     // from --registry PATH, for the window
+    std::optional<std::string> keyFile;  // from --file PATH: the key file the window edits
 };
 
 // args excludes the program name.

@@ -75,6 +75,19 @@ std::optional<QString> QtDialogs::openKeyFile(QWidget* owner, const QString& sta
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::saveKeyFile(QWidget* owner, const QString& startDirectory) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The window asks before replacing, through Dialogs, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDirectory(startDirectory);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilter(QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QColor> QtDialogs::chooseColor(QWidget* owner, const QColor& initial) {
     const QColor chosen = QColorDialog::getColor(initial, owner);
     if (!chosen.isValid()) return std::nullopt;

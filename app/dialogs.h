@@ -41,6 +41,10 @@ public:
     // The key file picker: an existing file, offered name kKeyFilePreset. Nothing when cancelled.
     virtual std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) = 0;
 
+    // The save-as picker: a file name to write, existing or not, in startDirectory at first. Replacing a file is
+    // not asked here; the caller asks. Nothing when cancelled.
+    virtual std::optional<QString> saveKeyFile(QWidget* owner, const QString& startDirectory) = 0;
+
     // Nothing when cancelled.
     virtual std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) = 0;
 
@@ -58,6 +62,7 @@ public:
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
     void inform(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
+    std::optional<QString> saveKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;
     std::optional<QString> chooseGridKeys(QWidget* owner) override;

@@ -1,34 +1,11 @@
 #include "app/grid_command.h"
 
-#include <optional>
-#include <ostream>
-
-#include "keyfile/file_lock.h"
-#include "keyfile/hotkey_table.h"
+#include "app/key_file_command.h"
 
 namespace keycard {
 
 int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err) {
-    // Held from the load to the save: another writer's save in between would be lost.
-    std::string problem;
-    const std::optional<FileLock> lock = FileLock::Take(keyFilePath, problem);
-    if (!lock) {
-        err << "keycard: cannot save " << keyFilePath << ": " << problem << "\n";
-        return 1;
-    }
-    std::optional<std::string> error;
-    HotkeyTable table = LoadHotkeyTable(keyFilePath, error);
-    if (error) {
-        err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
-        return 1;
-    }
-    const int changed = ApplyGridLayout(table, keys, keepTips);
-    if (const auto saveError = SaveHotkeyTable(table, keyFilePath)) {
-        err << "keycard: cannot save " << keyFilePath << ": " << *saveError << "\n";
-        return 1;
-    }
-    out << changed << " commands changed\n";
-    return 0;
+    return EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ApplyGridLayout(table, keys, keepTips); }, out, err);
 }
 
 }  // namespace keycard

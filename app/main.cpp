@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     try {
         const std::optional<std::string> registryOption =
             commandLine.registryPath.empty() ? std::nullopt : std::optional<std::string>(commandLine.registryPath);
-        keycard::TForm1 form(dialogs, keycard::LocateHive(registryOption, keycard::SystemEnvironment));
+        keycard::TForm1 form(dialogs, keycard::LocateHive(registryOption, keycard::SystemEnvironment),
+                             commandLine.keyFile);
         if (form.startupFailed()) return 1;
         form.show();
         app.exec();

@@ -27,6 +27,14 @@ QMenuBar* BuildMainMenu(TForm1* form) {
 
     QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
+    AddAction(file, "actOpen", QStringLiteral("打开(&O)…"), [form] { form->OpenClick(); })->setShortcut(QKeySequence::Open);
+    AddAction(file, "actSaveAs", QStringLiteral("另存为(&A)…"), [form] { form->SaveAsClick(); })
+        ->setShortcut(QKeySequence::SaveAs);
+    AddAction(file, "actImport", QStringLiteral("导入(&I)…"), [form] { form->ImportClick(); });
+    AddAction(file, "actRestoreBackup", QStringLiteral("恢复备份(&R)…"), [form] { form->RestoreBackupClick(); });
+    // A backup another program made meanwhile is offered too.
+    QObject::connect(file, &QMenu::aboutToShow, form, [form] { form->UpdateFileActions(); });
+    file->addSeparator();
     AddAction(file, "actQuit", QStringLiteral("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
 
     QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));

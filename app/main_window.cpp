@@ -32,7 +32,9 @@
 #include "editor/widgets/image_convert.h"
 #include "editor/widgets/unit_tree_view.h"
 #include "keyfile/file_lock.h"
+#include "keyfile/key_file_import.h"
 #include "settings/game_settings.h"
+#include "settings/wine_server.h"
 #include "settings/windows_path.h"
 
 namespace keycard {
@@ -108,11 +110,12 @@ QString MainWindowTitle() {
         .arg(QString::fromUtf8(about::kProgramName), QStringLiteral(KEYCARD_VERSION), QString::fromUtf8(about::kAuthorName));
 }
 
-TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> keyFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      hive_(std::move(hive)) {
+      hive_(std::move(hive)),
+      keyFileOption_(std::move(keyFile)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(MainWindowTitle());
     setFont(WindowFont());
@@ -185,6 +188,7 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
+    if (keyFileOption_ && StartWithKeyFileOption()) return;
     const std::string installPath = ReadInstallPath(hive_.path);
     if (!installPath.empty()) {
         KeyFilePath = KeyFilePathFromInstallPath(installPath);
@@ -206,12 +210,33 @@ void TForm1::FormCreate() {
     BuildUnitTree(SortMode);
 }
 
+bool TForm1::StartWithKeyFileOption() {
+    const std::string& path = *keyFileOption_;
+    // A file that doesn't exist yet is a new key file: the defaults, which a save creates.
+    if (ReadWholeFile(path).exists) {
+        std::string problem;
+        if (!LoadNamedKeyFile(path, problem)) {
+            dialogs_.message(this, QStringLiteral("无法打开：%1\n%2").arg(QString::fromStdString(path), QString::fromStdString(problem)),
+                             QStringLiteral("错误"), Buttons::Ok);
+            return false;
+        }
+    }
+    KeyFilePath = path;
+    chkCustom->setChecked(ReadCustomKeysSwitch(hive_.path));
+    LoadKeyFile();
+    if (startupFailed_) return true;
+    BuildUnitTree(SortMode);
+    ShowFileInTitle();
+    return true;
+}
+
 void TForm1::LoadKeyFile() {
     try {
         // A path that names no file here reads as a missing file: the defaults.
         const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
         keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
         table = file ? LoadHotkeyTable(*file) : HotkeyTable(CommandCatalog());
+        UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();
         startupFailed_ = true;
@@ -229,18 +254,19 @@ void TForm1::closeEvent(QCloseEvent* e) {
     }
 }
 
-void TForm1::FormCloseQuery(bool& canClose) {
+void TForm1::FormCloseQuery(bool& canClose) { canClose = SettleUnsavedChanges(); }
+
+bool TForm1::SettleUnsavedChanges() {
     CommitCommand();
-    if (!btSave->isEnabled()) return;
+    if (!btSave->isEnabled()) return true;
     switch (dialogs_.message(this, QStringLiteral("还有未保存的自定义热键修改内容，要保存么？"), QStringLiteral("确认"),
                              Buttons::YesNoCancel)) {
         case Answer::Yes:
             btSaveClick();
             // A failed save keeps the button enabled: the changes are still only here.
-            canClose = !btSave->isEnabled();
-            break;
-        case Answer::No: break;
-        default: canClose = false; break;
+            return !btSave->isEnabled();
+        case Answer::No: return true;
+        default: return false;
     }
 }
 
@@ -274,6 +300,7 @@ std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
     }
     if (auto failure = SaveHotkeyTable(*table, file)) return failure;
     keyFileAsLoaded_ = ReadWholeFile(file);
+    UpdateFileActions();
     return std::nullopt;
 }
 
@@ -288,7 +315,12 @@ void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(
 
 void TForm1::chkCustomClick() {
     std::string failure;
-    if (WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked(), &failure)) return;
+    // Reading stays allowed while Wine runs; a write would be lost when its server writes the registry back.
+    if (hive_.prefixDir && WineServerRunning(*hive_.prefixDir)) {
+        failure = kWineRunningText;
+    } else if (WriteCustomKeysSwitch(hive_.path, chkCustom->isChecked(), &failure)) {
+        return;
+    }
     // The box must show what the game will use. A failed rewrite of what is already stored (at
     // start-up) changes nothing the game sees, so it needs no word.
     const bool stored = ReadCustomKeysSwitch(hive_.path);

@@ -29,14 +29,20 @@ class HotkeyField;
 class IconElement;
 class UnitTreeView;
 
+// Said when Wine runs programs of the hive's prefix: its server would write its own copy of the settings back.
+inline constexpr char kWineRunningText[] =
+    "游戏或同一 Wine 前缀中的其他程序正在运行，Wine 会在它们退出时覆盖这里的更改。请先关闭游戏（及该前缀中的其他程序），然后再试。";
+
 // Said when the picked colour's codes would take a tip past the room of its value.
 inline constexpr char kColourTooLongText[] = "提示加上颜色代码后超出长度限制，未着色。请缩短提示或减少着色段落。";
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Builds the controls and runs the start-up sequence.
-    TForm1(Dialogs& dialogs, HiveLocation hive, QWidget* parent = nullptr);
+    // Builds the controls and runs the start-up sequence; keyFile, when given, is the file to edit instead of the
+    // one the game's settings name.
+    TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> keyFile = std::nullopt,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     const std::string& keyFilePath() const { return KeyFilePath; }
@@ -72,6 +78,13 @@ public slots:
     void GridCustomClick();
     void AllClashesClick();
     void AboutClick();
+    // The menu bar's files.
+    void OpenClick();
+    void SaveAsClick();
+    void ImportClick();
+    void RestoreBackupClick();
+    // Enables the file menu's actions that need something on disk (the backup to restore).
+    void UpdateFileActions();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -85,6 +98,19 @@ private:
     // Puts the command of the clicked slot in the column.
     void ShowCommand(const IconElement& element);
     void LoadKeyFile();
+    // The start-up with the file given on the command line; false when it is no key file and the usual start-up
+    // should run.
+    bool StartWithKeyFileOption();
+    // Settles unsaved changes as closing does: false when the user cancelled or the save failed.
+    bool SettleUnsavedChanges();
+    // Makes the table of the file the user named (already loaded into named) the one the window edits.
+    void SwitchToKeyFile(const std::string& path, HotkeyTable named);
+    // Shows the card and column again after the table changed under them.
+    void RefreshShownCard();
+    // The window title with the name of the file being edited.
+    void ShowFileInTitle();
+    // The directory a file picker starts in: the current key file's, else the home directory.
+    QString PickerStart() const;
     // Lays the table out on the grid after the user agreed to the number of buttons it changes.
     void ApplyGrid(const GridKeys& keys);
     // Writes the table to file under its lock; the reason when it is not saved, an empty one when the user chose
@@ -93,6 +119,7 @@ private:
 
     Dialogs& dialogs_;
     HiveLocation hive_;
+    std::optional<std::string> keyFileOption_;  // from the command line
 
     std::string KeyFilePath;
     int SortMode = 0;

@@ -8,6 +8,7 @@
 #include "catalog/unit_catalog.h"
 #include "check/conflicts.h"
 #include "keyfile/atomic_file.h"
+#include "keyfile/backup.h"
 
 namespace keycard {
 
@@ -51,7 +52,7 @@ void TForm1::btDeleteAllClick() {
     }
     if (const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir)) {
         // A file that stays is reported; the table is then rebuilt from it, so what is shown is what the file holds.
-        if (const std::optional<std::string> failure = RemoveFile(*file)) {
+        if (const std::optional<std::string> failure = RemoveKeepingBackup(*file)) {
             dialogs_.message(this,
                              QStringLiteral("删除失败：%1\n%2")
                                  .arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)),

@@ -299,6 +299,20 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     return std::nullopt;
 }
 
+std::optional<std::string> CreateFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
+    const std::filesystem::path target(path);
+    std::string staged;
+    bool ownerLost = false;
+    if (auto error = Stage(target, nullptr, bytes, staged, ownerLost)) return error;
+    // link, unlike rename, refuses a name that is taken, so a file that appeared meanwhile stays as it is.
+    const bool created = ::chmod(staged.c_str(), mode & 07777) == 0 && ::link(staged.c_str(), target.c_str()) == 0;
+    const int error = errno;
+    ::unlink(staged.c_str());
+    if (!created) return ErrorText(error);
+    SyncDirectory(target);
+    return std::nullopt;
+}
+
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace keycard

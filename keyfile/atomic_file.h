@@ -30,6 +30,11 @@ FileContents ReadWholeFile(const std::string& path);
 // untouched; nullopt on success.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Puts a new file with bytes and the permission bits mode at path, all at once: a reader sees no file or the
+// whole one. A file already there is never replaced: that is a failure ("File exists"). Returns the reason on
+// failure, with nothing left behind; nullopt on success.
+std::optional<std::string> CreateFileAtomically(const std::string& path, std::string_view bytes, unsigned mode);
+
 // Makes a write over the process's file-size limit fail with "File too large" instead of ending the process.
 // For the program's start; it changes the whole process.
 void IgnoreFileSizeSignal();

@@ -40,10 +40,11 @@ HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::s
     return table;
 }
 
-std::optional<std::string> SaveHotkeyTable(const HotkeyTable& table, const std::string& keyFilePath) {
+namespace {
+
+// Records in file the values of the modified records.
+void ApplyEdits(const HotkeyTable& table, ProfileFile& file) {
     const std::vector<CommandRecord>& catalog = CommandCatalog();
-    ProfileFile file;
-    file.SetFileName(keyFilePath);
     for (std::size_t i = 0; i < table.size() && i < catalog.size(); ++i) {
         const CommandRecord& record = table[i];
         if (!record.modified) continue;
@@ -60,7 +61,23 @@ std::optional<std::string> SaveHotkeyTable(const HotkeyTable& table, const std::
             // does here): rewriting it would cut an over-long value and re-spell the line.
         }
     }
+}
+
+}  // namespace
+
+std::optional<std::string> SaveHotkeyTable(const HotkeyTable& table, const std::string& keyFilePath) {
+    ProfileFile file;
+    file.SetFileName(keyFilePath);
+    ApplyEdits(table, file);
     return file.Save();
+}
+
+std::optional<std::string> SaveHotkeyTableAs(const HotkeyTable& table, const std::string& sourcePath,
+                                             const std::string& destPath) {
+    ProfileFile file;
+    file.SetFileName(sourcePath);
+    ApplyEdits(table, file);
+    return file.SaveAs(destPath);
 }
 
 }  // namespace keycard

@@ -23,5 +23,9 @@ HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::s
 // keeps its bytes, an over-long value included. The file is read once and written at most once, atomically;
 // nullopt when saved (or nothing had to change), otherwise the reason, with the file left as it was.
 std::optional<std::string> SaveHotkeyTable(const HotkeyTable& table, const std::string& keyFilePath);
+// The same edits applied to the bytes of the key file at sourcePath (which may be missing), written to destPath:
+// its unknown sections and comments carry over. Written even when nothing was edited.
+std::optional<std::string> SaveHotkeyTableAs(const HotkeyTable& table, const std::string& sourcePath,
+                                             const std::string& destPath);
 
 }  // namespace keycard

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keyfile/atomic_file.h"
+#include "keyfile/backup.h"
 #include "keyfile/gbk_text.h"
 
 namespace keycard {
@@ -251,7 +252,12 @@ std::optional<std::string> ProfileFile::Save() const {
     if (readError_) return readError_;
     const std::string contents = Contents();
     if (contents == original_) return std::nullopt;
-    return WriteFileAtomically(path_, contents);
+    return ReplaceKeepingBackup(path_, contents);
+}
+
+std::optional<std::string> ProfileFile::SaveAs(const std::string& path) const {
+    if (readError_) return readError_;
+    return ReplaceKeepingBackup(path, Contents());
 }
 
 }  // namespace keycard

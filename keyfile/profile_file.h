@@ -31,7 +31,11 @@ public:
     std::string Contents() const;
     // Writes Contents() when it differs from the file as read. Returns the reason when that is refused (the file
     // existed but could not be read, whatever the edits) or fails (the file is then untouched), nullopt otherwise.
+    // The first change of an existing file keeps its old bytes as its backup (keyfile/backup.h); a backup that
+    // cannot be made fails the save.
     std::optional<std::string> Save() const;
+    // Writes Contents() to the file at path, whether or not it changed anything, as Save() writes its own file.
+    std::optional<std::string> SaveAs(const std::string& path) const;
     // Why the file, which exists, could not be read (it then reads as empty); nullopt when it was read or is missing.
     const std::optional<std::string>& ReadError() const { return readError_; }
 

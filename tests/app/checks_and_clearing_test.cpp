@@ -109,6 +109,7 @@ TEST(DeleteAllTest, YesDeletesTheWholeFileAndRebuildsTableAndTree) {
     window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
     window.form->btDeleteAllClick();
     EXPECT_FALSE(std::filesystem::exists(window.keyFilePath()));
+    EXPECT_EQ(ReadFile(window.keyFilePath() + ".bak"), kCustomFile);  // the player's keys can come back
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "M");
     EXPECT_EQ(window.tree()->currentItem(), nullptr);
     EXPECT_FALSE(window.button("btSave")->isEnabled());

@@ -41,6 +41,11 @@ TEST(CommandLine, WithoutACommandOpensTheWindow) {
     const Outcome registry = RunWith({"--registry", "/tmp/hive.reg"});
     EXPECT_EQ(registry.result.exitCode, std::nullopt);
     EXPECT_EQ(registry.result.registryPath, "/tmp/hive.reg");
+    EXPECT_EQ(registry.result.keyFile, std::nullopt);
+    const Outcome both = RunWith({"--file", "/tmp/mine.txt", "--registry", "/tmp/hive.reg"});
+    EXPECT_EQ(both.result.exitCode, std::nullopt);
+    EXPECT_EQ(both.result.registryPath, "/tmp/hive.reg");
+    EXPECT_EQ(both.result.keyFile, "/tmp/mine.txt");
 
     EXPECT_EQ(RunWith({"--help"}).result.exitCode, 0);
     const Outcome version = RunWith({"--version"});
@@ -200,6 +205,9 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
         {{"dump", "--file"}, 2},
         {{"dump", "--file", path, "extra"}, 2},
         {{"--registry"}, 2},
+        {{"--registry", "a", "b"}, 2},
+        {{"--file", "a", "--file", "b"}, 2},
+        {{"--file", "a", "--registry"}, 2},
         {{"frobnicate"}, 2},
         {{"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}, 1},
         {{"set", "--file", dir.File("missing/customkeys.txt"), "CmdAttack.Hotkey=Q"}, 1},
@@ -246,7 +254,8 @@ TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
     dir.Write("customkeys.txt.lock", std::to_string(gone) + "\n");
     EXPECT_EQ(RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotKey=Q\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"customkeys.txt"});
+    EXPECT_EQ(ReadFile(path + ".bak"), "[CmdAttack]\nHotkey=W\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "customkeys.txt.bak"}));
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {

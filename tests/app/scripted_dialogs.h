@@ -21,6 +21,8 @@ public:
     void expectMessage(const QString& text, Buttons buttons, Answer answer, bool prefixOnly = false);
     // The next dialog is the key file picker; answer nullopt cancels it.
     void expectOpenKeyFile(std::optional<QString> answer);
+    // The next dialog is the save-as picker; answer nullopt cancels it.
+    void expectSaveKeyFile(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
     void expectGridKeys(std::optional<QString> answer);
     // The next dialog is the clash list; answer is the row double-clicked, nullopt closes it.
@@ -39,6 +41,7 @@ public:
         message(owner, text, caption, Buttons::Ok);
     }
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
+    std::optional<QString> saveKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override { urls_.push_back(url); }
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
@@ -49,7 +52,7 @@ public:
     const QString& clashSummary() const { return clashSummary_; }
 
 private:
-    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList };
+    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile };
     struct Step {
         Kind kind;
         QString text = {};

@@ -9,7 +9,8 @@ namespace keycard::testing {
 namespace {
 
 const char* KindName(int kind) {
-    static const char* const names[] = {"message box", "key file picker", "colour dialog", "grid keys dialog", "clash list"};
+    static const char* const names[] = {"message box",     "key file picker", "colour dialog",
+                                        "grid keys dialog", "clash list",      "save-as picker"};
     return names[kind];
 }
 
@@ -34,6 +35,10 @@ void ScriptedDialogs::expectMessage(const QString& text, Buttons buttons, Answer
 
 void ScriptedDialogs::expectOpenKeyFile(std::optional<QString> answer) {
     script_.push_back({.kind = Kind::OpenKeyFile, .file = std::move(answer)});
+}
+
+void ScriptedDialogs::expectSaveKeyFile(std::optional<QString> answer) {
+    script_.push_back({.kind = Kind::SaveKeyFile, .file = std::move(answer)});
 }
 
 void ScriptedDialogs::expectColor(std::optional<QColor> answer) {
@@ -81,6 +86,12 @@ Answer ScriptedDialogs::message(QWidget*, const QString& text, const QString& ca
 std::optional<QString> ScriptedDialogs::openKeyFile(QWidget*, const QString& startDirectory) {
     pickerStarts_.push_back(startDirectory);
     const std::unique_ptr<Step> step = take(Kind::OpenKeyFile, startDirectory);
+    return step ? step->file : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::saveKeyFile(QWidget*, const QString& startDirectory) {
+    pickerStarts_.push_back(startDirectory);
+    const std::unique_ptr<Step> step = take(Kind::SaveKeyFile, startDirectory);
     return step ? step->file : std::nullopt;
 }
 

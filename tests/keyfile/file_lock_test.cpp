@@ -117,7 +117,7 @@ TEST(FileLock, ConcurrentWritersLoseNoUpdate) {
     for (int i = 0; i < kWriters; ++i) {
         EXPECT_EQ(saved[static_cast<std::size_t>(i + 1)].value(Field::Tip), "writer " + std::to_string(i));
     }
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"customkeys.txt"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "customkeys.txt.bak"}));  // no lock left
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "keyfile/key_file_import.h"
+
+#include "keyfile/atomic_file.h"
+
+namespace keycard {
+
+std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string& problem) {
+    const FileContents file = ReadWholeFile(path);
+    if (!file.exists) {
+        problem = "No such file or directory";
+        return std::nullopt;
+    }
+    if (file.error) {
+        problem = *file.error;
+        return std::nullopt;
+    }
+    // A key file is text; a zero byte says it is something else (a picture, a program, an archive).
+    if (file.bytes.find('\0') != std::string::npos) {
+        problem = "not a text file";
+        return std::nullopt;
+    }
+    std::optional<std::string> readError;
+    HotkeyTable table = LoadHotkeyTable(path, readError);
+    if (readError) {
+        problem = *readError;
+        return std::nullopt;
+    }
+    return table;
+}
+
+int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other) {
+    int changed = 0;
+    for (std::size_t i = 0; i < table.size() && i < other.size(); ++i) {
+        if (table[i].values == other[i].values) continue;
+        table[i].values = other[i].values;
+        table[i].modified = true;
+        ++changed;
+    }
+    return changed;
+}
+
+}  // namespace keycard

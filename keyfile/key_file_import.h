@@ -1,0 +1,19 @@
+#pragma once
+// Key files the user names, to open or to take values from: checked before any table is touched.
+
+#include <optional>
+#include <string>
+
+#include "keyfile/hotkey_table.h"
+
+namespace keycard {
+
+// The table of the key file at path, which must be a readable regular text file within the size limit; nullopt
+// with the reason in problem for a missing, unreadable or binary file or a directory.
+std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string& problem);
+
+// Takes the values of every command of other into table as edits: a command whose values differ gets other's
+// values (those equal to the defaults reset it) and is marked modified. Returns how many commands changed.
+int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other);
+
+}  // namespace keycard

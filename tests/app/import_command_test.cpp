@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/command_line.h"
+#include "catalog/command_catalog.h"
+#include "keyfile/hotkey_table.h"
+#include "keyfile/test_files.h"
+
+namespace keycard {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+
+const std::string kFixture = std::string(KEYCARD_FIXTURES) + "/real/azerty-grid.txt";
+const char kMine[] = "; mine\r\n[CmdMove]\r\nHotkey=Q\r\n\r\n[MyOwnSection]\r\nfoo=bar\r\n";
+
+struct Outcome {
+    std::optional<int> exitCode;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunArgs(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const CommandLineResult result = RunCommandLine(args, out, err);
+    return {result.exitCode, out.str(), err.str()};
+}
+
+TEST(ImportCommand, TakesTheOtherFilesCommandsKeepsTheRestAndBacksUp) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", kMine);
+    const HotkeyTable before = LoadHotkeyTable(path);
+    const HotkeyTable other = LoadHotkeyTable(kFixture);
+    int differing = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) differing += before[i].values != other[i].values;
+
+    const Outcome run = RunArgs({"import", "--from", kFixture, "--file", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, std::to_string(differing) + " commands changed\n");
+    const HotkeyTable after = LoadHotkeyTable(path);
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].values, other[i].values) << after[i].sectionName;
+    const std::string saved = ReadFile(path);
+    EXPECT_EQ(saved.rfind("; mine\r\n", 0), 0u);
+    EXPECT_NE(saved.find("[MyOwnSection]\r\nfoo=bar\r\n"), std::string::npos);  // nothing but the values is taken
+    EXPECT_EQ(ReadFile(path + ".bak"), kMine);
+
+    EXPECT_EQ(RunArgs({"import", "--file", path, "--from", kFixture}).out, "0 commands changed\n");
+}
+
+TEST(ImportCommand, ABadOtherFileOrBadArgumentsWriteNothing) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", kMine);
+    const std::string binary = dir.Write("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\0", 12));
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {{"import", "--from", dir.File("missing.txt"), "--file", path}, 1, "No such file or directory"},
+        {{"import", "--from", dir.path().string(), "--file", path}, 1, "Is a directory"},
+        {{"import", "--from", binary, "--file", path}, 1, "not a text file"},
+        {{"import", "--file", path}, 2, "import needs --from OTHER"},
+        {{"import", "--file", path, "--from"}, 2, "--from needs a path"},
+        {{"import", "--from", kFixture, "--from", kFixture, "--file", path}, 2, "--from given twice"},
+        {{"import", "--from", kFixture, "extra", "--file", path}, 2, "import takes no argument 'extra'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunArgs(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadFile(path), kMine);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "picture.png"}));
+}
+
+}  // namespace
+}  // namespace keycard
