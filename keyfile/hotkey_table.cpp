@@ -15,6 +15,27 @@ std::string LoadedValue(const ProfileFile& file, const FieldInfo& info, const st
     return value;
 }
 
+// Records in file the values of the modified records.
+void ApplyEdits(const HotkeyTable& table, ProfileFile& file) {
+    const std::vector<CommandRecord>& catalog = CommandCatalog();
+    for (std::size_t i = 0; i < table.size() && i < catalog.size(); ++i) {
+        const CommandRecord& record = table[i];
+        if (!record.modified) continue;
+        file.SetSection(catalog[i].sectionName);
+        for (const FieldInfo& info : kFields) {
+            const std::string& value = record.value(info.field);
+            const std::string& defaultValue = catalog[i].value(info.field);
+            if (EqualIgnoringAsciiCase(value, defaultValue)) {
+                file.WriteValue(info.keyWritten, std::nullopt);
+            } else if (LoadedValue(file, info, defaultValue) != value) {
+                file.WriteValue(info.keyWritten, CutToCapacity(value, info.capacity));
+            }
+            // Otherwise the key's line already loads as this value (a missing key, loading as the default, never
+            // does here): rewriting it would cut an over-long value and re-spell the line.
+        }
+    }
+}
+
 }  // namespace
 
 HotkeyTable LoadHotkeyTable(const std::string& keyFilePath) {
@@ -39,31 +60,6 @@ HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::s
     }
     return table;
 }
-
-namespace {
-
-// Records in file the values of the modified records.
-void ApplyEdits(const HotkeyTable& table, ProfileFile& file) {
-    const std::vector<CommandRecord>& catalog = CommandCatalog();
-    for (std::size_t i = 0; i < table.size() && i < catalog.size(); ++i) {
-        const CommandRecord& record = table[i];
-        if (!record.modified) continue;
-        file.SetSection(catalog[i].sectionName);
-        for (const FieldInfo& info : kFields) {
-            const std::string& value = record.value(info.field);
-            const std::string& defaultValue = catalog[i].value(info.field);
-            if (EqualIgnoringAsciiCase(value, defaultValue)) {
-                file.WriteValue(info.keyWritten, std::nullopt);
-            } else if (LoadedValue(file, info, defaultValue) != value) {
-                file.WriteValue(info.keyWritten, CutToCapacity(value, info.capacity));
-            }
-            // Otherwise the key's line already loads as this value (a missing key, loading as the default, never
-            // does here): rewriting it would cut an over-long value and re-spell the line.
-        }
-    }
-}
-
-}  // namespace
 
 std::optional<std::string> SaveHotkeyTable(const HotkeyTable& table, const std::string& keyFilePath) {
     ProfileFile file;

@@ -262,6 +262,10 @@ TEST(BackupTest, DeleteAllKeepsTheOriginalAndABackupThatCannotBeMadeStopsTheSave
     EXPECT_FALSE(std::filesystem::exists(window.gameFile()));
     EXPECT_EQ(ReadFile(window.gameFile() + ".bak"), kGameKeys);
     EXPECT_TRUE(window.find<QAction>("actRestoreBackup")->isEnabled());
+    window.dialogs.expectMessage(QStringLiteral("要用备份 "), Buttons::YesNo, Answer::Yes, true);
+    window.trigger("actRestoreBackup");
+    EXPECT_EQ(ReadFile(window.gameFile()), kGameKeys);
+    EXPECT_EQ(window.moveKey(), "Q");
 
     // "NAME.bak" is one name too long for the file system, while the file itself could be replaced.
     const std::string longName = window.dir.Write(std::string(253, 'k'), kOtherKeys);
