@@ -4,6 +4,7 @@
 
 #include "app/grid_command.h"
 #include "app/key_file_path.h"
+#include "app/language.h"
 #include "app/terminal_text.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
@@ -19,13 +20,14 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: keycard [--registry PATH]\n"
+    "usage: keycard [--lang zh_CN|en] [--registry PATH]\n"
     "       keycard dump --file PATH [--raw]\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
     "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
+    "  --lang        the language of the window and of check's report (default: the system's)\n"
     "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
@@ -165,16 +167,16 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
     return 0;
 }
 
-int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, Language language) {
     if (!args.operands.empty()) return UsageError(err, "check takes no argument '" + args.operands.front() + "'");
-    if (args.file) return RunCheck(*args.file, out, err);
+    if (args.file) return RunCheck(*args.file, out, err, language);
     const KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
     if (!found.file) {
         err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
         return kExitUsage;
     }
     // The game's own key file may not exist yet: then the game uses its defaults, and so does the check.
-    return RunCheckOfGameKeyFile(*found.file, out, err);
+    return RunCheckOfGameKeyFile(*found.file, out, err, language);
 }
 
 int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -215,12 +217,21 @@ int Finish(int exitCode, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return {};
+CommandLineResult RunCommandLine(const std::vector<std::string>& allArgs, std::ostream& out, std::ostream& err,
+                                 Language systemLanguage) {
+    Language language = systemLanguage;
+    std::vector<std::string> args = allArgs;
+    if (!args.empty() && args.front() == "--lang") {
+        const std::optional<Language> chosen = args.size() > 1 ? ParseLanguageName(args[1]) : std::nullopt;
+        if (!chosen) return {UsageError(err, "--lang takes zh_CN or en"), {}};
+        language = *chosen;
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) return {std::nullopt, {}, language};
     const std::string& first = args.front();
     if (first == "--registry") {
         if (args.size() != 2) return {UsageError(err, "--registry needs exactly one path"), {}};
-        return {std::nullopt, args[1]};
+        return {std::nullopt, args[1], language};
     }
     if (first == "--help" || first == "-h") {
         out << kUsage;
@@ -237,7 +248,7 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostr
         if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}};
         if (first == "set") return {RunSet(*parsed, err), {}};
         if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}};
-        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}};
+        return {Finish(RunCheckCommand(*parsed, out, err, language), out, err), {}};
     }
     return {UsageError(err, "unknown command '" + first + "'"), {}};
 }

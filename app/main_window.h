@@ -30,7 +30,8 @@ class IconElement;
 class UnitTreeView;
 
 // Said when the picked colour's codes would take a tip past the room of its value.
-inline constexpr char kColourTooLongText[] = "提示加上颜色代码后超出长度限制，未着色。请缩短提示或减少着色段落。";
+inline constexpr char kColourTooLongText[] =
+    QT_TRANSLATE_NOOP("keycard::TForm1", "提示加上颜色代码后超出长度限制，未着色。请缩短提示或减少着色段落。");
 
 class TForm1 : public QWidget {
     Q_OBJECT
