@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>自动检查</source>
-        <translation>Auto check</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>名称</source>
