@@ -19,6 +19,7 @@
 #include "app/color_swatch.h"
 #include "app/command_card_view.h"
 #include "app/control_table.h"
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/editor_column_view.h"
 #include "app/key_file_path.h"
@@ -299,7 +300,7 @@ void TForm1::chkCustomClick() {
         const QSignalBlocker quiet(chkCustom);
         chkCustom->setChecked(stored);
     }
-    dialogs_.message(this, tr("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive_.path), QString::fromStdString(failure)),
+    dialogs_.message(this, tr("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive_.path), CoreText(failure)),
                      tr("错误"), Buttons::Ok);
 }
 

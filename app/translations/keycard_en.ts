@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>keycard::CoreText</name>
+    <message>
+        <source>该文件不是 Wine 注册表文件</source>
+        <translation>the file is not a Wine registry file</translation>
+    </message>
+    <message>
+        <source>注册表项路径为空</source>
+        <translation>the registry key path is empty</translation>
+    </message>
+    <message>
+        <source>注册表文件的最后一行没有结束，无法在其后写入</source>
+        <translation>the last line of the registry file is not ended, so nothing can be written after it</translation>
+    </message>
+</context>
+<context>
     <name>keycard::GridKeysDialog</name>
     <message>
         <source>自定义网格热键</source>

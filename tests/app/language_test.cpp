@@ -160,6 +160,29 @@ TEST(LanguageTest, TheWindowSpeaksEachLanguage) {
     }
 }
 
+// A text of the core reaches the window in its language: a custom-keys switch that cannot be written to a file
+// that is no registry file.
+TEST(LanguageTest, TheCoresReasonsAreTranslated) {
+    for (const auto& [language, expected] :
+         {std::pair{Language::Chinese, QStringLiteral("无法更改自定义热键设置：%1\n该文件不是 Wine 注册表文件")},
+          std::pair{Language::English,
+                    QStringLiteral("Cannot change the custom hotkey setting: %1\nthe file is not a Wine registry file")}}) {
+        LanguageScope scope(language);
+        TempDir dir;
+        const std::string hive = dir.Write("user.reg", "my notes\n");
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(language == Language::English
+                                  ? QStringLiteral("The Frozen Throne folder was not found; please choose it yourself.")
+                                  : QStringLiteral("程序未搜索到冰封王座目录，请手工指定"),
+                              Buttons::Ok, Answer::Ok);
+        dialogs.expectOpenKeyFile(std::nullopt);
+        TForm1 form(dialogs, {hive, std::nullopt});
+        dialogs.expectMessage(expected.arg(QString::fromStdString(hive)), Buttons::Ok, Answer::Ok);
+        form.findChild<QCheckBox*>(QStringLiteral("chkCustom"))->click();
+        dialogs.verifyAllUsed();
+    }
+}
+
 // The room a control gives its caption: the style's contents rectangle of a button, a check box or a radio button
 // (their frame, indicator and spacing taken off), the whole width of a label or group box.
 int RoomForText(const QWidget* control) {
