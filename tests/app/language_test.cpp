@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -58,6 +59,10 @@ struct Window {
         return control;
     }
 };
+
+bool HasChinese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
 
 QString ShownText(const QWidget* control) {
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
@@ -214,11 +219,20 @@ TEST(LanguageTest, EveryCaptionFitsItsControlInBothLanguages) {
         LanguageScope scope(language);
         Window window;
         for (const ControlRow& row : MainWindowControls()) {
-            // The load button stays hidden for good.
-            if (row.text == nullptr || std::string_view(row.name) == "btLoad") continue;
             const QWidget* control = window.find(row.name);
             const QString text = ShownText(control);
+            if (language == Language::English) {
+                EXPECT_FALSE(HasChinese(text)) << row.name << ": " << text.toStdString();
+                EXPECT_FALSE(HasChinese(control->toolTip())) << row.name << ": " << control->toolTip().toStdString();
+            }
+            // The load button stays hidden for good.
+            if (row.text == nullptr || std::string_view(row.name) == "btLoad") continue;
             EXPECT_LE(TextWidth(control, text), RoomForText(control)) << row.name << ": " << text.toStdString();
+        }
+        if (language == Language::English) {
+            for (const QAction* action : window.form->findChildren<QAction*>()) {
+                EXPECT_FALSE(HasChinese(action->text())) << action->text().toStdString();
+            }
         }
         // A hot-key field without a key says so.
         const auto* field = window.find<HotkeyField>("etHotKey");
