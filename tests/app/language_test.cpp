@@ -127,14 +127,19 @@ TEST(LanguageTest, TheWindowSpeaksEachLanguage) {
     const struct {
         Language language;
         QString title, save, sortByType, fileMenu, quit, aboutAction, treeFirst, treeFirstChild, question, caption,
-            linkHint;
+            linkHint, goldMineClash, goldMineClash2, checkCaption, clashCard, clashButton, clashSummary;
     } cases[] = {
         {Language::Chinese, "keycard 魔兽争霸III自定义热键编辑器--版本 " KEYCARD_VERSION "--keycard 开发组", "保存修改",
          "按类型排序", "文件(&F)", "退出(&X)", "关于 keycard(&A)", "Neutral (中立建筑)", "Neutral Shop (商店)",
-         "此操作将会删除以前所有的自定义热键内容，确定么？", "确认", "农民--双击进入"},
+         "此操作将会删除以前所有的自定义热键内容，确定么？", "确认", "农民--双击进入",
+         "缠绕金矿的放出全部的热键和载入的反置热键使用了相同的定义", "缠绕金矿的放出的热键和载入的热键使用了相同的定义",
+         "冲突检验", "缠绕金矿 (Entangled Gold Mine)", "放出全部 [热键 U]", "共 2 处热键冲突，涉及 1 张命令卡"},
         {Language::English, "keycard Warcraft III Custom Hotkey Editor -- version " KEYCARD_VERSION " -- the keycard team",
          "Save", "By type", "&File", "E&xit", "&About keycard", "Neutral", "Neutral Shop",
-         "This deletes all your custom hotkeys. Continue?", "Confirm", "Peasant -- double-click to open"},
+         "This deletes all your custom hotkeys. Continue?", "Confirm", "Peasant -- double-click to open",
+         "On Entangled Gold Mine, the hotkey of Unload All and the unhotkey of Load are the same key",
+         "On Entangled Gold Mine, the hotkey of Load Wisp and the hotkey of Load are the same key", "Clash Check",
+         "Entangled Gold Mine", "Unload All [hotkey U]", "2 hotkey clashes on 1 command card"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.save.toStdString());
@@ -162,6 +167,22 @@ TEST(LanguageTest, TheWindowSpeaksEachLanguage) {
         window.dialogs.verifyAllUsed();
         ASSERT_FALSE(window.dialogs.captions().isEmpty());
         EXPECT_EQ(window.dialogs.captions().back(), c.caption);
+
+        // The checks name cards and buttons in the language: the gold mine's card (listed by name only) and the
+        // whole-catalog list.
+        window.find<QRadioButton>("radAlpha")->click();
+        ASSERT_TRUE(tree->selectNode(87));
+        window.dialogs.expectMessage(c.goldMineClash, Buttons::Ok, Answer::Ok);
+        window.dialogs.expectMessage(c.goldMineClash2, Buttons::Ok, Answer::Ok);
+        form.btCheckClick();
+        EXPECT_EQ(window.dialogs.captions().back(), c.checkCaption);
+        window.dialogs.expectClashList(std::nullopt);
+        window.find<QAction>("actAllClashes")->trigger();
+        window.dialogs.verifyAllUsed();
+        ASSERT_EQ(window.dialogs.clashRows().size(), 2u);
+        EXPECT_EQ(window.dialogs.clashRows()[0].card, c.clashCard);
+        EXPECT_EQ(window.dialogs.clashRows()[0].higher, c.clashButton);
+        EXPECT_EQ(window.dialogs.clashSummary(), c.clashSummary);
     }
 }
 
