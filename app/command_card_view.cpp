@@ -1,7 +1,9 @@
 #include "app/command_card_view.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
+#include "app/language.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
 #include "editor/widgets/icon_element.h"
@@ -50,10 +52,10 @@ void CommandCardView::Show(int node, const HotkeyTable& table) {
         }
         element->setPixmap(pictures_[owner]);
         element->setHintShown(true);
-        const QString name = QString::fromStdString(table[command].displayName);
+        const QString name = QString::fromStdString(table[command].name(CurrentLanguage()));
         if (slotLink[s] >= 0) {
             element->setCursor(Qt::PointingHandCursor);
-            element->setHint(QStringLiteral("%1--双击进入").arg(name));
+            element->setHint(QCoreApplication::translate("keycard::CommandCardView", "%1--双击进入").arg(name));
         } else {
             element->setCursor(Qt::ArrowCursor);
             element->setHint(name);

@@ -5,6 +5,7 @@
 #include "app/grid_command.h"
 #include "app/import_command.h"
 #include "app/key_file_path.h"
+#include "app/language.h"
 #include "app/terminal_text.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
@@ -20,7 +21,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: keycard [--registry PATH] [--file PATH]\n"
+    "usage: keycard [--lang zh_CN|en] [--registry PATH] [--file PATH]\n"
     "       keycard dump --file PATH [--raw]\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "       keycard import --from OTHER [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
+    "  --lang        the language of the window and of check's report (default: the system's)\n"
     "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH,\n"
     "                --file PATH edits that key file instead of the one the game's settings name\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
@@ -178,13 +180,13 @@ std::optional<std::string> GameKeyFile(const SubcommandArgs& args, std::ostream&
     return std::move(found.file);
 }
 
-int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, Language language) {
     if (!args.operands.empty()) return UsageError(err, "check takes no argument '" + args.operands.front() + "'");
-    if (args.file) return RunCheck(*args.file, out, err);
+    if (args.file) return RunCheck(*args.file, out, err, language);
     const std::optional<std::string> file = GameKeyFile(args, err);
     if (!file) return kExitUsage;
     // The game's own key file may not exist yet: then the game uses its defaults, and so does the check.
-    return RunCheckOfGameKeyFile(*file, out, err);
+    return RunCheckOfGameKeyFile(*file, out, err, language);
 }
 
 int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -237,16 +239,24 @@ int Finish(int exitCode, std::ostream& out, std::ostream& err) {
     return exitCode == 0 ? kExitFailed : exitCode;
 }
 
-// "--registry PATH" and "--file PATH", each at most once, in any order: the window's options.
-CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, std::ostream& err) {
+// The result of a command that ran (or was refused) without opening the window.
+CommandLineResult Exit(int exitCode) {
     CommandLineResult result;
+    result.exitCode = exitCode;
+    return result;
+}
+
+// "--registry PATH" and "--file PATH", each at most once, in any order: the window's options.
+CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, Language language, std::ostream& err) {
+    CommandLineResult result;
+    result.language = language;
     bool registryGiven = false;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const bool isRegistry = args[i] == "--registry";
-        if (!isRegistry && args[i] != "--file") return {UsageError(err, "unexpected argument '" + args[i] + "'"), {}, {}};
-        if (i + 1 == args.size()) return {UsageError(err, args[i] + " needs a path"), {}, {}};
+        if (!isRegistry && args[i] != "--file") return Exit(UsageError(err, "unexpected argument '" + args[i] + "'"));
+        if (i + 1 == args.size()) return Exit(UsageError(err, args[i] + " needs a path"));
         if (isRegistry ? registryGiven : result.keyFile.has_value()) {
-            return {UsageError(err, args[i] + " given twice"), {}, {}};
+            return Exit(UsageError(err, args[i] + " given twice"));
         }
         if (isRegistry) {
             registryGiven = true;
@@ -260,29 +270,38 @@ CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, std::
 
 }  // namespace
 
-CommandLineResult RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return {};
+CommandLineResult RunCommandLine(const std::vector<std::string>& allArgs, std::ostream& out, std::ostream& err,
+                                 Language systemLanguage) {
+    Language language = systemLanguage;
+    std::vector<std::string> args = allArgs;
+    if (!args.empty() && args.front() == "--lang") {
+        const std::optional<Language> chosen = args.size() > 1 ? ParseLanguageName(args[1]) : std::nullopt;
+        if (!chosen) return Exit(UsageError(err, "--lang takes zh_CN or en"));
+        language = *chosen;
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) return {std::nullopt, {}, {}, language};
     const std::string& first = args.front();
-    if (first == "--registry" || first == "--file") return ParseWindowOptions(args, err);
+    if (first == "--registry" || first == "--file") return ParseWindowOptions(args, language, err);
     if (first == "--help" || first == "-h") {
         out << kUsage;
-        return {Finish(0, out, err), {}, {}};
+        return Exit(Finish(0, out, err));
     }
     if (first == "--version") {
         out << "keycard " << KEYCARD_VERSION << "\n";
-        return {Finish(0, out, err), {}, {}};
+        return Exit(Finish(0, out, err));
     }
     if (first == "dump" || first == "set" || first == "check" || first == "grid" || first == "import") {
         std::string problem;
         const auto parsed = ParseSubcommand(args, problem);
-        if (!parsed) return {UsageError(err, problem), {}, {}};
-        if (first == "dump") return {Finish(RunDump(*parsed, out, err), out, err), {}, {}};
-        if (first == "set") return {RunSet(*parsed, err), {}, {}};
-        if (first == "grid") return {Finish(RunGridCommand(*parsed, out, err), out, err), {}, {}};
-        if (first == "import") return {Finish(RunImportCommand(*parsed, out, err), out, err), {}, {}};
-        return {Finish(RunCheckCommand(*parsed, out, err), out, err), {}, {}};
+        if (!parsed) return Exit(UsageError(err, problem));
+        if (first == "dump") return Exit(Finish(RunDump(*parsed, out, err), out, err));
+        if (first == "set") return Exit(RunSet(*parsed, err));
+        if (first == "grid") return Exit(Finish(RunGridCommand(*parsed, out, err), out, err));
+        if (first == "import") return Exit(Finish(RunImportCommand(*parsed, out, err), out, err));
+        return Exit(Finish(RunCheckCommand(*parsed, out, err, language), out, err));
     }
-    return {UsageError(err, "unknown command '" + first + "'"), {}, {}};
+    return Exit(UsageError(err, "unknown command '" + first + "'"));
 }
 
 }  // namespace keycard

@@ -1,6 +1,7 @@
 #include "app/control_table.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,8 +23,11 @@ namespace {
 
 using K = ControlKind;
 
+// The table's texts are Chinese, marked for translation in the window's context.
+QString Translated(const char* text) { return QCoreApplication::translate("keycard::TForm1", text); }
+
 QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
-    const QString text = row.text ? QString::fromUtf8(row.text) : QString();
+    const QString text = row.text ? Translated(row.text) : QString();
     switch (row.kind) {
         case K::RadioButton: {
             auto* radio = new QRadioButton(text, parent);
@@ -67,49 +71,48 @@ bool TakesFocus(ControlKind kind) {
 }  // namespace
 
 std::span<const ControlRow> MainWindowControls() {
-    static const std::string contact = std::string("联系作者：") + about::kAuthorName;
     static const ControlRow controls[] = {
-        {.name = "radType", .kind = K::RadioButton, .text = "按类型排序", .geometry = {8, 0, 89, 17}, .checked = true, .tab = 17, .tag = 0},
-        {.name = "radAlpha", .kind = K::RadioButton, .text = "按名称排序", .geometry = {112, 0, 105, 17}, .tab = 16, .tag = 1},
+        {.name = "radType", .kind = K::RadioButton, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "按类型排序"), .geometry = {8, 0, 89, 17}, .checked = true, .tab = 17, .tag = 0},
+        {.name = "radAlpha", .kind = K::RadioButton, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "按名称排序"), .geometry = {112, 0, 105, 17}, .tab = 16, .tag = 1},
         {.name = "tvBuilding", .kind = K::TreeView, .geometry = {2, 20, 345, 228}, .tab = 14},
         {.name = "Panel13", .kind = K::Panel, .geometry = {2, 252, 345, 281}, .tab = 1},
         {.name = "Image13", .kind = K::Image, .parent = "Panel13", .geometry = {1, 1, 343, 279}},
         {.name = "GroupBox1", .kind = K::GroupBox, .text = "Hot! Click Now!", .geometry = {352, 0, 225, 86}, .tab = 15},
         {.name = "Image15", .kind = K::Image, .parent = "GroupBox1", .geometry = {8, 16, 209, 49}, .hint = about::kBannerHint, .handCursor = true},
-        {.name = "Label1", .kind = K::Label, .parent = "GroupBox1", .text = contact.c_str(), .geometry = {8, 68, 169, 13}, .hint = "联系作者", .handCursor = true},
+        {.name = "Label1", .kind = K::Label, .parent = "GroupBox1", .text = QT_TRANSLATE_NOOP("keycard::TForm1", "联系作者：keycard 开发组"), .geometry = {8, 68, 169, 13}, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "联系作者"), .handCursor = true},
         {.name = "btLoad", .kind = K::PushButton, .text = "Load", .geometry = {360, 8, 25, 17}, .hidden = true, .tab = 0},
-        {.name = "chkCustom", .kind = K::CheckBox, .text = "允许在冰封王座中使用自定义热键", .geometry = {352, 88, 201, 17}, .tab = 28},
-        {.name = "btDeleteAll", .kind = K::PushButton, .text = "清除所有自定义内容", .geometry = {352, 110, 137, 22}, .tab = 13},
-        {.name = "btSave", .kind = K::PushButton, .text = "保存修改", .geometry = {496, 110, 81, 22}, .disabled = true, .tab = 3},
-        {.name = "btToDef", .kind = K::PushButton, .text = "清除本单位自定义内容", .geometry = {352, 136, 137, 22}, .hidden = true, .tab = 2},
-        {.name = "btCheck", .kind = K::PushButton, .text = "热键冲突检查", .geometry = {496, 136, 81, 22}, .hidden = true, .tab = 18},
-        {.name = "chkAuto", .kind = K::CheckBox, .text = "自动检查", .geometry = {500, 160, 73, 17}, .hidden = true, .tab = 19},
-        {.name = "labName", .kind = K::Label, .text = "名称", .geometry = {362, 172, 24, 12}, .hidden = true},
-        {.name = "chkAutoTip", .kind = K::CheckBox, .text = "自动生成说明", .geometry = {440, 184, 97, 17}, .hidden = true, .checked = true, .tab = 27},
+        {.name = "chkCustom", .kind = K::CheckBox, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "允许在冰封王座中使用自定义热键"), .geometry = {352, 88, 201, 17}, .tab = 28},
+        {.name = "btDeleteAll", .kind = K::PushButton, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "清除所有自定义内容"), .geometry = {352, 110, 137, 22}, .tab = 13},
+        {.name = "btSave", .kind = K::PushButton, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "保存修改"), .geometry = {496, 110, 81, 22}, .disabled = true, .tab = 3},
+        {.name = "btToDef", .kind = K::PushButton, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "清除本单位自定义内容"), .geometry = {352, 136, 137, 22}, .hidden = true, .tab = 2},
+        {.name = "btCheck", .kind = K::PushButton, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "热键冲突检查"), .geometry = {496, 136, 81, 22}, .hidden = true, .tab = 18},
+        {.name = "chkAuto", .kind = K::CheckBox, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "自动检查"), .geometry = {500, 160, 73, 17}, .hidden = true, .tab = 19},
+        {.name = "labName", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "名称"), .geometry = {362, 172, 24, 12}, .hidden = true},
+        {.name = "chkAutoTip", .kind = K::CheckBox, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "自动生成说明"), .geometry = {440, 184, 97, 17}, .hidden = true, .checked = true, .tab = 27},
         {.name = "Image14", .kind = K::Image, .geometry = {362, 190, 64, 64}, .hidden = true},
-        {.name = "labColor", .kind = K::Label, .text = "说明颜色", .geometry = {452, 206, 48, 12}, .hidden = true, .hint = "选择说明颜色", .handCursor = true},
+        {.name = "labColor", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "说明颜色"), .geometry = {452, 206, 48, 12}, .hidden = true, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "选择说明颜色"), .handCursor = true},
         {.name = "panelColor", .kind = K::Panel, .geometry = {510, 204, 17, 17}, .hidden = true, .tab = 29},
-        {.name = "shapeColor", .kind = K::Swatch, .parent = "panelColor", .geometry = {1, 1, 15, 15}, .hidden = true, .hint = "选择说明颜色", .handCursor = true},
-        {.name = "labHotKey", .kind = K::Label, .text = "使用热键", .geometry = {354, 272, 48, 12}, .hidden = true},
-        {.name = "etHotKey", .kind = K::HotkeyField, .geometry = {416, 268, 41, 20}, .hidden = true, .tab = 4, .hint = "热键", .tag = 0},
-        {.name = "etHotKey1", .kind = K::HotkeyField, .geometry = {464, 268, 41, 20}, .hidden = true, .tab = 5, .hint = "第二热键", .tag = 1},
-        {.name = "etHotKey2", .kind = K::HotkeyField, .geometry = {512, 268, 41, 20}, .hidden = true, .tab = 6, .hint = "第三热键", .tag = 2},
-        {.name = "labTip", .kind = K::Label, .text = "热键说明", .geometry = {354, 296, 48, 12}, .hidden = true},
-        {.name = "etTip", .kind = K::TipField, .geometry = {354, 292, 225, 22}, .hidden = true, .tab = 20, .hint = "热键说明"},
-        {.name = "etTip1", .kind = K::TipField, .geometry = {354, 316, 225, 22}, .hidden = true, .tab = 21, .hint = "第二热键说明"},
-        {.name = "etUnHotKey", .kind = K::HotkeyField, .geometry = {416, 328, 41, 20}, .hidden = true, .tab = 7, .hint = "反置热键", .tag = 3},
-        {.name = "etTip2", .kind = K::TipField, .geometry = {354, 332, 225, 22}, .hidden = true, .tab = 22, .hint = "第三热键说明"},
-        {.name = "labUnHotKey", .kind = K::Label, .text = "反置热键", .geometry = {354, 349, 48, 12}, .hidden = true},
-        {.name = "etUnTip", .kind = K::TipField, .geometry = {354, 356, 225, 22}, .hidden = true, .tab = 23, .hint = "反置热键说明"},
-        {.name = "etResearchTip", .kind = K::TipField, .geometry = {354, 372, 225, 22}, .hidden = true, .tab = 24, .hint = "研究热键说明"},
-        {.name = "labUnTip", .kind = K::Label, .text = "反置说明", .geometry = {354, 376, 48, 12}, .hidden = true},
-        {.name = "etReviveTip", .kind = K::TipField, .geometry = {354, 388, 225, 22}, .hidden = true, .tab = 25, .hint = "复活说明"},
-        {.name = "labResearchHotKey", .kind = K::Label, .text = "研究热键", .geometry = {354, 389, 48, 12}, .hidden = true},
-        {.name = "etAwakenTip", .kind = K::TipField, .geometry = {354, 412, 225, 22}, .hidden = true, .tab = 26, .hint = "唤醒说明"},
-        {.name = "labResearchTip", .kind = K::Label, .text = "研究说明", .geometry = {354, 413, 48, 12}, .hidden = true},
-        {.name = "labReviveTip", .kind = K::Label, .text = "复活说明", .geometry = {354, 429, 48, 12}, .hidden = true},
-        {.name = "etResearchHotKey", .kind = K::HotkeyField, .geometry = {416, 440, 41, 20}, .hidden = true, .tab = 12, .hint = "研究热键", .tag = 4},
-        {.name = "labAwakenTip", .kind = K::Label, .text = "唤醒说明", .geometry = {354, 445, 48, 12}, .hidden = true},
+        {.name = "shapeColor", .kind = K::Swatch, .parent = "panelColor", .geometry = {1, 1, 15, 15}, .hidden = true, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "选择说明颜色"), .handCursor = true},
+        {.name = "labHotKey", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "使用热键"), .geometry = {354, 272, 48, 12}, .hidden = true},
+        {.name = "etHotKey", .kind = K::HotkeyField, .geometry = {416, 268, 41, 20}, .hidden = true, .tab = 4, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "热键"), .tag = 0},
+        {.name = "etHotKey1", .kind = K::HotkeyField, .geometry = {464, 268, 41, 20}, .hidden = true, .tab = 5, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "第二热键"), .tag = 1},
+        {.name = "etHotKey2", .kind = K::HotkeyField, .geometry = {512, 268, 41, 20}, .hidden = true, .tab = 6, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "第三热键"), .tag = 2},
+        {.name = "labTip", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "热键说明"), .geometry = {354, 296, 48, 12}, .hidden = true},
+        {.name = "etTip", .kind = K::TipField, .geometry = {354, 292, 225, 22}, .hidden = true, .tab = 20, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "热键说明")},
+        {.name = "etTip1", .kind = K::TipField, .geometry = {354, 316, 225, 22}, .hidden = true, .tab = 21, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "第二热键说明")},
+        {.name = "etUnHotKey", .kind = K::HotkeyField, .geometry = {416, 328, 41, 20}, .hidden = true, .tab = 7, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "反置热键"), .tag = 3},
+        {.name = "etTip2", .kind = K::TipField, .geometry = {354, 332, 225, 22}, .hidden = true, .tab = 22, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "第三热键说明")},
+        {.name = "labUnHotKey", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "反置热键"), .geometry = {354, 349, 48, 12}, .hidden = true},
+        {.name = "etUnTip", .kind = K::TipField, .geometry = {354, 356, 225, 22}, .hidden = true, .tab = 23, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "反置热键说明")},
+        {.name = "etResearchTip", .kind = K::TipField, .geometry = {354, 372, 225, 22}, .hidden = true, .tab = 24, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "研究热键说明")},
+        {.name = "labUnTip", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "反置说明"), .geometry = {354, 376, 48, 12}, .hidden = true},
+        {.name = "etReviveTip", .kind = K::TipField, .geometry = {354, 388, 225, 22}, .hidden = true, .tab = 25, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "复活说明")},
+        {.name = "labResearchHotKey", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "研究热键"), .geometry = {354, 389, 48, 12}, .hidden = true},
+        {.name = "etAwakenTip", .kind = K::TipField, .geometry = {354, 412, 225, 22}, .hidden = true, .tab = 26, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "唤醒说明")},
+        {.name = "labResearchTip", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "研究说明"), .geometry = {354, 413, 48, 12}, .hidden = true},
+        {.name = "labReviveTip", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "复活说明"), .geometry = {354, 429, 48, 12}, .hidden = true},
+        {.name = "etResearchHotKey", .kind = K::HotkeyField, .geometry = {416, 440, 41, 20}, .hidden = true, .tab = 12, .hint = QT_TRANSLATE_NOOP("keycard::TForm1", "研究热键"), .tag = 4},
+        {.name = "labAwakenTip", .kind = K::Label, .text = QT_TRANSLATE_NOOP("keycard::TForm1", "唤醒说明"), .geometry = {354, 445, 48, 12}, .hidden = true},
         // Second and third un-hot and research keys: never shown, they always hold no key.
         {.name = "etUnHotKey1", .kind = K::HotkeyField, .geometry = {352, 16, 41, 20}, .hidden = true, .tab = 8},
         {.name = "etUnHotKey2", .kind = K::HotkeyField, .geometry = {384, 32, 41, 20}, .hidden = true, .tab = 9},
@@ -130,7 +133,7 @@ void BuildControls(QWidget* window) {
         control->setVisible(!row.hidden);
         control->setEnabled(!row.disabled);
         control->setProperty("tag", row.tag);
-        if (row.hint) control->setToolTip(QString::fromUtf8(row.hint));
+        if (row.hint) control->setToolTip(Translated(row.hint));
         if (row.handCursor) control->setCursor(Qt::PointingHandCursor);
         if (!TakesFocus(row.kind)) {
             control->setFocusPolicy(Qt::NoFocus);

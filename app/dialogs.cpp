@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,9 +44,12 @@ void NameButtons(QMessageBox& box) {
     static const struct {
         QMessageBox::StandardButton button;
         const char* text;
-    } names[] = {{QMessageBox::Ok, "确定"}, {QMessageBox::Yes, "是"}, {QMessageBox::No, "否"}, {QMessageBox::Cancel, "取消"}};
+    } names[] = {{QMessageBox::Ok, QT_TRANSLATE_NOOP("keycard::QtDialogs", "确定")},
+                 {QMessageBox::Yes, QT_TRANSLATE_NOOP("keycard::QtDialogs", "是")},
+                 {QMessageBox::No, QT_TRANSLATE_NOOP("keycard::QtDialogs", "否")},
+                 {QMessageBox::Cancel, QT_TRANSLATE_NOOP("keycard::QtDialogs", "取消")}};
     for (const auto& name : names) {
-        if (QAbstractButton* button = box.button(name.button)) button->setText(QString::fromUtf8(name.text));
+        if (QAbstractButton* button = box.button(name.button)) button->setText(QCoreApplication::translate("keycard::QtDialogs", name.text));
     }
 }
 
@@ -83,7 +87,7 @@ std::optional<QString> QtDialogs::saveKeyFile(QWidget* owner, const QString& sta
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(startDirectory);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilter(QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
+    dialog.setNameFilter(QCoreApplication::translate("keycard::QtDialogs", "文本文件 (*.txt);;所有文件 (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -1,8 +1,6 @@
 // Program entry: the command line's subcommands, else the editor's window.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -11,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "keyfile/atomic_file.h"
 #include "settings/hive_location.h"
@@ -46,16 +45,13 @@ private:
 int main(int argc, char** argv) {
     keycard::IgnoreFileSizeSignal();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const keycard::CommandLineResult commandLine = keycard::RunCommandLine(args, std::cout, std::cerr);
+    const keycard::CommandLineResult commandLine =
+        keycard::RunCommandLine(args, std::cout, std::cerr, keycard::SystemLanguage());
     if (commandLine.exitCode) return *commandLine.exitCode;
 
     keycard::QtDialogs dialogs;
     Application app(argc, argv, dialogs);
-    // Qt's own dialogs (the file and colour pickers) speak the window's language where Qt's translation is installed.
-    QTranslator qtTranslation;
-    if (qtTranslation.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(&qtTranslation);
-    }
+    keycard::UseLanguage(commandLine.language);
     try {
         const std::optional<std::string> registryOption =
             commandLine.registryPath.empty() ? std::nullopt : std::optional<std::string>(commandLine.registryPath);

@@ -25,21 +25,21 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     auto* bar = new QMenuBar(form);
     bar->setObjectName(QStringLiteral("MainMenu"));
 
-    QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = bar->addMenu(TForm1::tr("文件(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
-    AddAction(file, "actOpen", QStringLiteral("打开(&O)…"), [form] { form->OpenClick(); })->setShortcut(QKeySequence::Open);
-    AddAction(file, "actSaveAs", QStringLiteral("另存为(&A)…"), [form] { form->SaveAsClick(); })
+    AddAction(file, "actOpen", TForm1::tr("打开(&O)…"), [form] { form->OpenClick(); })->setShortcut(QKeySequence::Open);
+    AddAction(file, "actSaveAs", TForm1::tr("另存为(&A)…"), [form] { form->SaveAsClick(); })
         ->setShortcut(QKeySequence::SaveAs);
-    AddAction(file, "actImport", QStringLiteral("导入(&I)…"), [form] { form->ImportClick(); });
-    AddAction(file, "actRestoreBackup", QStringLiteral("恢复备份(&R)…"), [form] { form->RestoreBackupClick(); });
+    AddAction(file, "actImport", TForm1::tr("导入(&I)…"), [form] { form->ImportClick(); });
+    AddAction(file, "actRestoreBackup", TForm1::tr("恢复备份(&R)…"), [form] { form->RestoreBackupClick(); });
     // A backup another program made meanwhile is offered too.
     QObject::connect(file, &QMenu::aboutToShow, form, [form] { form->UpdateFileActions(); });
     file->addSeparator();
-    AddAction(file, "actQuit", QStringLiteral("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
+    AddAction(file, "actQuit", TForm1::tr("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
 
-    QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
+    QMenu* tools = bar->addMenu(TForm1::tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
-    QMenu* grid = tools->addMenu(QStringLiteral("网格热键(&G)"));
+    QMenu* grid = tools->addMenu(TForm1::tr("网格热键(&G)"));
     grid->setObjectName(QStringLiteral("menuGrid"));
     const struct {
         const char* action;
@@ -54,12 +54,12 @@ QMenuBar* BuildMainMenu(TForm1* form) {
         const QString layout = QString::fromUtf8(preset.layout);
         AddAction(grid, preset.action, QString::fromUtf8(preset.text), [form, layout] { form->GridPresetClick(layout); });
     }
-    AddAction(grid, "actGridCustom", QStringLiteral("自定义(&C)…"), [form] { form->GridCustomClick(); });
-    AddAction(tools, "actAllClashes", QStringLiteral("全部冲突检查(&K)…"), [form] { form->AllClashesClick(); });
+    AddAction(grid, "actGridCustom", TForm1::tr("自定义(&C)…"), [form] { form->GridCustomClick(); });
+    AddAction(tools, "actAllClashes", TForm1::tr("全部冲突检查(&K)…"), [form] { form->AllClashesClick(); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu* help = bar->addMenu(TForm1::tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    AddAction(help, "actAbout", QStringLiteral("关于 keycard(&A)"), [form] { form->AboutClick(); });
+    AddAction(help, "actAbout", TForm1::tr("关于 keycard(&A)"), [form] { form->AboutClick(); });
     return bar;
 }
 

@@ -19,9 +19,11 @@
 #include "app/color_swatch.h"
 #include "app/command_card_view.h"
 #include "app/control_table.h"
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/editor_column_view.h"
 #include "app/key_file_path.h"
+#include "app/language.h"
 #include "app/main_menu.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
@@ -106,8 +108,9 @@ void FocusFirstTabStop(QWidget* window) {
 }  // namespace
 
 QString MainWindowTitle() {
-    return QStringLiteral("%1 魔兽争霸III自定义热键编辑器--版本 %2--%3")
-        .arg(QString::fromUtf8(about::kProgramName), QStringLiteral(KEYCARD_VERSION), QString::fromUtf8(about::kAuthorName));
+    return TForm1::tr("%1 魔兽争霸III自定义热键编辑器--版本 %2--%3")
+        .arg(QString::fromUtf8(about::kProgramName), QStringLiteral(KEYCARD_VERSION),
+             TForm1::tr(about::kAuthorName));
 }
 
 TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> keyFile, QWidget* parent)
@@ -193,7 +196,7 @@ void TForm1::FormCreate() {
     if (!installPath.empty()) {
         KeyFilePath = KeyFilePathFromInstallPath(installPath);
     } else {
-        dialogs_.message(this, QStringLiteral("程序未搜索到冰封王座目录，请手工指定"), QStringLiteral("指定目录"), Buttons::Ok);
+        dialogs_.message(this, tr("程序未搜索到冰封王座目录，请手工指定"), tr("指定目录"), Buttons::Ok);
         // The picker opens where the game's drive C: is, as the game's own dialogs would.
         const std::optional<std::string> driveC = hive_.prefixDir ? MapWindowsPath(*hive_.prefixDir, "C:\\") : std::nullopt;
         const QString start = driveC ? QString::fromStdString(*driveC) : QDir::homePath();
@@ -216,8 +219,8 @@ bool TForm1::StartWithKeyFileOption() {
     if (ReadWholeFile(path).exists) {
         std::string problem;
         if (!LoadNamedKeyFile(path, problem)) {
-            dialogs_.message(this, QStringLiteral("无法打开：%1\n%2").arg(QString::fromStdString(path), QString::fromStdString(problem)),
-                             QStringLiteral("错误"), Buttons::Ok);
+            dialogs_.message(this, tr("无法打开：%1\n%2").arg(QString::fromStdString(path), QString::fromStdString(problem)),
+                             tr("错误"), Buttons::Ok);
             return false;
         }
     }
@@ -240,7 +243,7 @@ void TForm1::LoadKeyFile() {
     } catch (const std::bad_alloc&) {
         table.reset();
         startupFailed_ = true;
-        dialogs_.message(this, QStringLiteral("内存不足，无法建立热键表，程序将退出。"), QStringLiteral("错误"), Buttons::Ok);
+        dialogs_.message(this, tr("内存不足，无法建立热键表，程序将退出。"), tr("错误"), Buttons::Ok);
     }
 }
 
@@ -259,7 +262,7 @@ void TForm1::FormCloseQuery(bool& canClose) { canClose = SettleUnsavedChanges();
 bool TForm1::SettleUnsavedChanges() {
     CommitCommand();
     if (!btSave->isEnabled()) return true;
-    switch (dialogs_.message(this, QStringLiteral("还有未保存的自定义热键修改内容，要保存么？"), QStringLiteral("确认"),
+    switch (dialogs_.message(this, tr("还有未保存的自定义热键修改内容，要保存么？"), tr("确认"),
                              Buttons::YesNoCancel)) {
         case Answer::Yes:
             btSaveClick();
@@ -276,11 +279,11 @@ void TForm1::btSaveClick() {
     CommitCommand();
     if (!table) return;
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
-    const std::optional<std::string> failure = file ? SaveKeyFile(*file) : std::optional<std::string>("找不到该路径所在的目录");
+    const std::optional<std::string> failure = file ? SaveKeyFile(*file) : std::optional<std::string>(tr("找不到该路径所在的目录").toStdString());
     if (failure && failure->empty()) return;
     if (failure) {
-        dialogs_.message(this, QStringLiteral("保存失败：%1\n%2").arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)), QString::fromStdString(*failure)),
-                         QStringLiteral("错误"), Buttons::Ok);
+        dialogs_.message(this, tr("保存失败：%1\n%2").arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)), QString::fromStdString(*failure)),
+                         tr("错误"), Buttons::Ok);
         return;
     }
     btSave->setEnabled(false);
@@ -293,9 +296,9 @@ std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
     // The save writes only the commands edited here, but those replace whatever another program gave them.
     if (ReadWholeFile(file) != keyFileAsLoaded_ &&
         dialogs_.message(this,
-                         QStringLiteral("文件已被其他程序修改：%1\n保存将以这里的修改替换它对同样命令的修改，要保存么？")
+                         tr("文件已被其他程序修改：%1\n保存将以这里的修改替换它对同样命令的修改，要保存么？")
                              .arg(QString::fromStdString(file)),
-                         QStringLiteral("确认"), Buttons::YesNo) != Answer::Yes) {
+                         tr("确认"), Buttons::YesNo) != Answer::Yes) {
         return std::string();
     }
     if (auto failure = SaveHotkeyTable(*table, file)) return failure;
@@ -329,8 +332,8 @@ void TForm1::chkCustomClick() {
         const QSignalBlocker quiet(chkCustom);
         chkCustom->setChecked(stored);
     }
-    dialogs_.message(this, QStringLiteral("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive_.path), QString::fromStdString(failure)),
-                     QStringLiteral("错误"), Buttons::Ok);
+    dialogs_.message(this, tr("无法更改自定义热键设置：%1\n%2").arg(QString::fromStdString(hive_.path), CoreText(failure)),
+                     tr("错误"), Buttons::Ok);
 }
 
 void TForm1::chkAutoTipClick() {
@@ -349,7 +352,7 @@ void TForm1::radTypeClick(int tag) {
 void TForm1::BuildUnitTree(int mode) {
     selectedCommand = -1;
     shownNode = -1;
-    tvBuilding->fill(::keycard::BuildUnitTree(mode));
+    tvBuilding->fill(::keycard::BuildUnitTree(mode, CurrentLanguage()));
 }
 
 void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
@@ -382,7 +385,7 @@ void TForm1::ShowCommand(const IconElement& element) {
     if (!table || command == selectedCommand || !IsCommandNumber(command)) return;
     selectedCommand = command;
     const CommandRecord& record = (*table)[command];
-    columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.displayName));
+    columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
     column_.Show(record);
     columnView_->ShowColumn(chkAutoTip->isChecked());
 }
@@ -427,7 +430,7 @@ void TForm1::labColorClick() {
     shapeColor->setColor(*chosen);
     if (!columnView_->ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
                                         static_cast<std::uint8_t>(chosen->blue())})) {
-        dialogs_.message(this, QString::fromUtf8(kColourTooLongText), QStringLiteral("提示"), Buttons::Ok);
+        dialogs_.message(this, tr(kColourTooLongText), tr("提示"), Buttons::Ok);
     }
 }
 

@@ -34,7 +34,8 @@ inline constexpr char kWineRunningText[] =
     "游戏或同一 Wine 前缀中的其他程序正在运行，Wine 会在它们退出时覆盖这里的更改。请先关闭游戏（及该前缀中的其他程序），然后再试。";
 
 // Said when the picked colour's codes would take a tip past the room of its value.
-inline constexpr char kColourTooLongText[] = "提示加上颜色代码后超出长度限制，未着色。请缩短提示或减少着色段落。";
+inline constexpr char kColourTooLongText[] =
+    QT_TRANSLATE_NOOP("keycard::TForm1", "提示加上颜色代码后超出长度限制，未着色。请缩短提示或减少着色段落。");
 
 class TForm1 : public QWidget {
     Q_OBJECT

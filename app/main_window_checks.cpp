@@ -4,6 +4,7 @@
 
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "catalog/unit_catalog.h"
 #include "check/conflicts.h"
@@ -15,8 +16,11 @@ namespace keycard {
 namespace {
 
 QString Conflict(const HotkeyTable& table, int node, int check, bool automatic, int a, int b) {
-    return QString::fromStdString(FormatConflict(check, automatic, UnitCatalog()[node].chineseName,
-                                                 table[a].displayName, table[b].displayName));
+    const Language language = CurrentLanguage();
+    const UnitNode& unit = UnitCatalog()[node];
+    return QString::fromStdString(FormatConflict(check, automatic,
+                                                 language == Language::English ? unit.englishName : unit.chineseName,
+                                                 table[a].name(language), table[b].name(language), language));
 }
 
 }  // namespace
@@ -27,11 +31,11 @@ void TForm1::btCheckClick() {
     ScanCardConflicts(shownNode, *table, [&](int check, int a, int b) {
         clash = true;
         dialogs_.message(this, Conflict(*table, shownNode, check, false, a, b),
-                         QString::fromUtf8(kManualCheckCaption), Buttons::Ok);
+                         tr("冲突检验"), Buttons::Ok);
         return false;
     });
     if (!clash) {
-        dialogs_.message(this, QString::fromUtf8(kCheckPassedText), QString::fromUtf8(kManualCheckCaption), Buttons::Ok);
+        dialogs_.message(this, tr("检测通过"), tr("冲突检验"), Buttons::Ok);
     }
 }
 
@@ -39,14 +43,14 @@ void TForm1::tvBuildingChanging(QTreeWidgetItem*, bool& allowChange) {
     if (!table || !IsNodeNumber(shownNode) || !chkAuto->isChecked()) return;
     ScanCardConflicts(shownNode, *table, [&](int check, int a, int b) {
         const Answer answer = dialogs_.message(this, Conflict(*table, shownNode, check, true, a, b),
-                                               QString::fromUtf8(kAutomaticCheckCaption), Buttons::YesNo);
+                                               tr("确认修改"), Buttons::YesNo);
         allowChange = answer == Answer::Yes;
         return !allowChange;
     });
 }
 
 void TForm1::btDeleteAllClick() {
-    if (dialogs_.message(this, QStringLiteral("此操作将会删除以前所有的自定义热键内容，确定么？"), QStringLiteral("确认"),
+    if (dialogs_.message(this, tr("此操作将会删除以前所有的自定义热键内容，确定么？"), tr("确认"),
                          Buttons::YesNo) != Answer::Yes) {
         return;
     }
@@ -54,10 +58,10 @@ void TForm1::btDeleteAllClick() {
         // A file that stays is reported; the table is then rebuilt from it, so what is shown is what the file holds.
         if (const std::optional<std::string> failure = RemoveKeepingBackup(*file)) {
             dialogs_.message(this,
-                             QStringLiteral("删除失败：%1\n%2")
+                             tr("删除失败：%1\n%2")
                                  .arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)),
                                       QString::fromStdString(*failure)),
-                             QStringLiteral("错误"), Buttons::Ok);
+                             tr("错误"), Buttons::Ok);
         }
     }
     LoadKeyFile();

@@ -21,7 +21,7 @@ namespace keycard {
 
 namespace {
 
-const QString kErrorCaption = QStringLiteral("错误");
+
 
 QString Reason(const QString& what, const std::string& path, const std::string& problem) {
     return what.arg(QString::fromStdString(path)) + QStringLiteral("\n") + QString::fromStdString(problem);
@@ -77,7 +77,7 @@ void TForm1::OpenClick() {
     std::string problem;
     std::optional<HotkeyTable> opened = LoadNamedKeyFile(path, problem);
     if (!opened) {
-        dialogs_.message(this, Reason(QStringLiteral("无法打开：%1"), path, problem), kErrorCaption, Buttons::Ok);
+        dialogs_.message(this, Reason(tr("无法打开：%1"), path, problem), tr("错误"), Buttons::Ok);
         return;
     }
     SwitchToKeyFile(path, std::move(*opened));
@@ -96,7 +96,7 @@ void TForm1::SaveAsClick() {
         return;
     }
     if (std::filesystem::is_regular_file(dest, error) &&
-        dialogs_.message(this, QStringLiteral("%1 已存在，要替换它么？").arg(*chosen), QStringLiteral("确认"),
+        dialogs_.message(this, tr("%1 已存在，要替换它么？").arg(*chosen), tr("确认"),
                          Buttons::YesNo) != Answer::Yes) {
         return;
     }
@@ -108,7 +108,7 @@ void TForm1::SaveAsClick() {
         failure = lock ? SaveHotkeyTableAs(*table, source.value_or(std::string()), dest) : problem;
     }
     if (failure) {
-        dialogs_.message(this, Reason(QStringLiteral("另存失败：%1"), dest, *failure), kErrorCaption, Buttons::Ok);
+        dialogs_.message(this, Reason(tr("另存失败：%1"), dest, *failure), tr("错误"), Buttons::Ok);
         return;
     }
     KeyFilePath = dest;
@@ -127,7 +127,7 @@ void TForm1::ImportClick() {
     std::string problem;
     const std::optional<HotkeyTable> other = LoadNamedKeyFile(path, problem);
     if (!other) {
-        dialogs_.message(this, Reason(QStringLiteral("无法导入：%1"), path, problem), kErrorCaption, Buttons::Ok);
+        dialogs_.message(this, Reason(tr("无法导入：%1"), path, problem), tr("错误"), Buttons::Ok);
         return;
     }
     const int changed = ImportHotkeys(*table, *other);
@@ -135,8 +135,7 @@ void TForm1::ImportClick() {
         btSave->setEnabled(true);
         RefreshShownCard();
     }
-    dialogs_.message(this, QStringLiteral("已从 %1 导入，%2 个命令的热键或说明有变化。").arg(*chosen).arg(changed),
-                     QStringLiteral("导入"), Buttons::Ok);
+    dialogs_.inform(this, tr("已从 %1 导入，%2 个命令的热键或说明有变化。").arg(*chosen).arg(changed), tr("导入"));
 }
 
 void TForm1::RestoreBackupClick() {
@@ -145,9 +144,9 @@ void TForm1::RestoreBackupClick() {
     const std::string backup = BackupPath(*file);
     CommitCommand();
     if (dialogs_.message(this,
-                         QStringLiteral("要用备份 %1 替换热键文件 %2 么？\n文件现在的内容和未保存的修改都将丢失，备份保留。")
+                         tr("要用备份 %1 替换热键文件 %2 么？\n文件现在的内容和未保存的修改都将丢失，备份保留。")
                              .arg(QString::fromStdString(backup), QString::fromStdString(*file)),
-                         QStringLiteral("确认"), Buttons::YesNo) != Answer::Yes) {
+                         tr("确认"), Buttons::YesNo) != Answer::Yes) {
         return;
     }
     std::string problem;
@@ -164,7 +163,7 @@ void TForm1::RestoreBackupClick() {
         }
     }
     if (failure) {
-        dialogs_.message(this, Reason(QStringLiteral("恢复失败：%1"), *file, *failure), kErrorCaption, Buttons::Ok);
+        dialogs_.message(this, Reason(tr("恢复失败：%1"), *file, *failure), tr("错误"), Buttons::Ok);
         UpdateFileActions();
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "catalog/command_catalog.h"
 #include "check/catalog_clashes.h"
@@ -17,7 +18,7 @@ namespace keycard {
 
 namespace {
 
-const QString kGridCaption = QStringLiteral("网格热键");
+QString GridCaption() { return TForm1::tr("网格热键"); }
 
 // The element of the first slot of the shown card that holds command, or nullptr.
 const IconElement* SlotOf(const CommandCardView& card, int command) {
@@ -41,7 +42,7 @@ void TForm1::GridCustomClick() {
     std::string problem;
     const std::optional<GridKeys> keys = ParseGridLayout(chosen->toStdString(), problem);
     if (!keys) {
-        dialogs_.message(this, QString::fromStdString(problem), kGridCaption, Buttons::Ok);
+        dialogs_.message(this, QString::fromStdString(problem), GridCaption(), Buttons::Ok);
         return;
     }
     ApplyGrid(*keys);
@@ -54,10 +55,10 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     HotkeyTable laidOut = *table;
     const int changed = ApplyGridLayout(laidOut, keys, !chkAutoTip->isChecked());
     if (changed == 0) {
-        dialogs_.inform(this, QStringLiteral("所有按钮的热键已经是这个网格的布局。"), kGridCaption);
+        dialogs_.inform(this, tr("所有按钮的热键已经是这个网格的布局。"), GridCaption());
         return;
     }
-    if (dialogs_.message(this, QStringLiteral("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed), kGridCaption,
+    if (dialogs_.message(this, tr("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed), GridCaption(),
                          Buttons::YesNo) != Answer::Yes) {
         return;
     }
@@ -80,12 +81,12 @@ void TForm1::AllClashesClick() {
     };
     std::vector<ClashListRow> rows;
     for (const CardClash& clash : clashes) {
-        rows.push_back({QString::fromStdString(DescribeCard(clash)), picture(clash.higher),
-                        QString::fromStdString(DescribeButton(clash, true, *table)), picture(clash.lower),
-                        QString::fromStdString(DescribeButton(clash, false, *table))});
+        rows.push_back({QString::fromStdString(DescribeCard(clash, CurrentLanguage())), picture(clash.higher),
+                        QString::fromStdString(DescribeButton(clash, true, *table, CurrentLanguage())), picture(clash.lower),
+                        QString::fromStdString(DescribeButton(clash, false, *table, CurrentLanguage()))});
     }
     const QString summary =
-        clashes.empty() ? QStringLiteral("没有发现冲突") : QString::fromStdString(SummarizeClashes(clashes));
+        clashes.empty() ? tr("没有发现冲突") : QString::fromStdString(SummarizeClashes(clashes, CurrentLanguage()));
     const std::optional<int> chosen = dialogs_.showClashList(this, rows, summary);
     if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= clashes.size()) return;
     const CardClash& clash = clashes[static_cast<std::size_t>(*chosen)];
@@ -106,12 +107,12 @@ void TForm1::AboutClick() {
     // The file as this machine names it; a path no file stands at yet as the settings give it.
     const std::optional<std::string> located = LocateKeyFile(KeyFilePath, hive_.prefixDir);
     const std::string keyFile = located ? *located : KeyFilePath;
-    const QString text = QStringLiteral("%1 %2\n魔兽争霸III自定义热键编辑器\n许可证：%3\n\n热键文件：%4\n设置文件：%5")
+    const QString text = tr("%1 %2\n魔兽争霸III自定义热键编辑器\n许可证：%3\n\n热键文件：%4\n设置文件：%5")
                              .arg(QString::fromUtf8(about::kProgramName), QStringLiteral(KEYCARD_VERSION),
                                   QString::fromUtf8(about::kLicence),
-                                  keyFile.empty() ? QStringLiteral("（未指定）") : QString::fromStdString(keyFile),
+                                  keyFile.empty() ? tr("（未指定）") : QString::fromStdString(keyFile),
                                   QString::fromStdString(hive_.path));
-    dialogs_.inform(this, text, QStringLiteral("关于 keycard"));
+    dialogs_.inform(this, text, tr("关于 keycard"));
 }
 
 }  // namespace keycard

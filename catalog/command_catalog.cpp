@@ -32,8 +32,29 @@ constexpr bool RowsInOrder() {
 }
 static_assert(RowsInOrder());
 
+struct EnglishNameRow {
+    std::string_view section;
+    std::string_view name;
+};
+
+constexpr EnglishNameRow kEnglishNames[] = {
+#include "catalog/command_english_names.inc"
+};
+
+static_assert(std::size(kEnglishNames) == kCommandCount);
+
+// A row added to or removed from one table but not the other would give names to the wrong buttons.
+constexpr bool EnglishNamesInStep() {
+    for (int n = 0; n < kCommandCount; ++n) {
+        if (kEnglishNames[n].section != kRows[n].section) return false;
+    }
+    return true;
+}
+static_assert(EnglishNamesInStep());
+
 CommandRecord MakeRecord(const CommandRow& row) {
     CommandRecord record;
+    record.englishName = kEnglishNames[row.number].name;
     record.iconNumber = row.iconNumber;
     record.race = row.race;
     record.iconKind = row.kind;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "catalog/language.h"
+
 namespace keycard {
 
 constexpr int kCommandCount = 403;
@@ -46,9 +48,14 @@ struct CommandRecord {
     std::uint8_t iconKind = ICON_CMD;
     std::string commandId;        // equals sectionName
     std::string displayName;      // Chinese name, UTF-8: only ever shown, never written to the key file
+    std::string englishName;      // the game's English name, ASCII, shown instead in English
     std::string sectionName;      // section of this button in the key file
     std::array<std::string, kFieldCount> values;  // GBK bytes as in the key file, each within its capacity
     bool modified = false;
+
+    const std::string& name(Language language) const {
+        return language == Language::English ? englishName : displayName;
+    }
 
     std::string& value(Field f) { return values[static_cast<int>(f)]; }
     const std::string& value(Field f) const { return values[static_cast<int>(f)]; }

@@ -18,11 +18,12 @@ std::vector<CardClash> FindAllClashes(const std::vector<CommandRecord>& table) {
     return clashes;
 }
 
-std::string_view ListName(Field list) {
+std::string_view ListName(Field list, Language language) {
+    const bool english = language == Language::English;
     switch (list) {
-        case Field::Hotkey: return "热键";
-        case Field::UnHotkey: return "反置热键";
-        default: return "研究热键";
+        case Field::Hotkey: return english ? "hotkey" : "热键";
+        case Field::UnHotkey: return english ? "unhotkey" : "反置热键";
+        default: return english ? "research hotkey" : "研究热键";
     }
 }
 
@@ -34,29 +35,41 @@ std::string KeyName(char key) {
     return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
-std::string DescribeCard(const CardClash& clash) {
+std::string DescribeCard(const CardClash& clash, Language language) {
     const UnitNode& unit = UnitCatalog()[clash.node];
+    if (language == Language::English) return unit.englishName;
     return unit.chineseName + " (" + unit.englishName + ")";
 }
 
-std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table) {
+std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table,
+                           Language language) {
     const ConflictCheck& row = kConflictChecks[clash.check - 1];
-    std::string text = table[higher ? clash.higher : clash.lower].displayName + " [";
-    text += ListName(higher ? row.higherList : row.lowerList);
+    std::string text = table[higher ? clash.higher : clash.lower].name(language) + " [";
+    text += ListName(higher ? row.higherList : row.lowerList, language);
     return text + " " + KeyName(clash.key) + "]";
 }
 
-std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table) {
-    return DescribeCard(clash) + ": " + DescribeButton(clash, true, table) + " 与 " + DescribeButton(clash, false, table);
+std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table, Language language) {
+    const char* const joint = language == Language::English ? " and " : " 与 ";
+    return DescribeCard(clash, language) + ": " + DescribeButton(clash, true, table, language) + joint +
+           DescribeButton(clash, false, table, language);
 }
 
-std::string SummarizeClashes(const std::vector<CardClash>& clashes) {
-    if (clashes.empty()) return "检测通过：" + std::to_string(kNodeCount) + " 张命令卡均无热键冲突";
-    int cards = 0;
+std::string SummarizeClashes(const std::vector<CardClash>& clashes, Language language) {
+    const bool english = language == Language::English;
+    if (clashes.empty()) {
+        return english ? "Check passed: none of the " + std::to_string(kNodeCount) + " command cards has a hotkey clash"
+                       : "检测通过：" + std::to_string(kNodeCount) + " 张命令卡均无热键冲突";
+    }
+    std::size_t cards = 0;
     for (std::size_t i = 0; i < clashes.size(); ++i) {
         if (i == 0 || clashes[i].node != clashes[i - 1].node) ++cards;
     }
-    return "共 " + std::to_string(clashes.size()) + " 处热键冲突，涉及 " + std::to_string(cards) + " 张命令卡";
+    if (!english) {
+        return "共 " + std::to_string(clashes.size()) + " 处热键冲突，涉及 " + std::to_string(cards) + " 张命令卡";
+    }
+    return std::to_string(clashes.size()) + (clashes.size() == 1 ? " hotkey clash on " : " hotkey clashes on ") +
+           std::to_string(cards) + (cards == 1 ? " command card" : " command cards");
 }
 
 }  // namespace keycard

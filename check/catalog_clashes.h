@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/command_record.h"
+#include "catalog/language.h"
 
 namespace keycard {
 
@@ -20,19 +21,24 @@ struct CardClash {
 // Every clash on every card of the catalog, cards in node order, each card's clashes in scan order.
 std::vector<CardClash> FindAllClashes(const std::vector<CommandRecord>& table);
 
-// "热键", "反置热键" or "研究热键".
-std::string_view ListName(Field list);
+// "热键", "反置热键" or "研究热键"; in English "hotkey", "unhotkey" or "research hotkey".
+std::string_view ListName(Field list, Language language = Language::Chinese);
 // A stored key as text: printable ASCII as itself, any other byte as "0xNN".
 std::string KeyName(char key);
 
-// The card of a clash: "缠绕金矿 (Entangled Gold Mine)".
-std::string DescribeCard(const CardClash& clash);
-// One of its two buttons with the list and key: "放出全部 [热键 U]".
-std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table);
+// The card of a clash: "缠绕金矿 (Entangled Gold Mine)"; in English "Entangled Gold Mine".
+std::string DescribeCard(const CardClash& clash, Language language = Language::Chinese);
+// One of its two buttons with the list and key: "放出全部 [热键 U]"; in English "Unload All [hotkey U]".
+std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table,
+                           Language language = Language::Chinese);
 // One clash as `keycard check` prints it, without the line break:
-// "缠绕金矿 (Entangled Gold Mine): 放出全部 [热键 U] 与 载入 [反置热键 U]".
-std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table);
-// The closing line: "检测通过：157 张命令卡均无热键冲突" or "共 2 处热键冲突，涉及 1 张命令卡".
-std::string SummarizeClashes(const std::vector<CardClash>& clashes);
+// "缠绕金矿 (Entangled Gold Mine): 放出全部 [热键 U] 与 载入 [反置热键 U]";
+// in English "Entangled Gold Mine: Unload All [hotkey U] and Load [unhotkey U]".
+std::string DescribeClash(const CardClash& clash, const std::vector<CommandRecord>& table,
+                          Language language = Language::Chinese);
+// The closing line: "检测通过：157 张命令卡均无热键冲突" or "共 2 处热键冲突，涉及 1 张命令卡";
+// in English "Check passed: none of the 157 command cards has a hotkey clash" or
+// "2 hotkey clashes on 1 command card".
+std::string SummarizeClashes(const std::vector<CardClash>& clashes, Language language = Language::Chinese);
 
 }  // namespace keycard

@@ -18,7 +18,8 @@ constexpr int kExitUnreadable = 2;
 
 // A file that exists but cannot be read never passes for the defaults; a missing one does only when
 // missingMeansDefaults, for a path the user typed is more likely mistyped than meant to be empty.
-int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostream& out, std::ostream& err) {
+int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostream& out, std::ostream& err,
+          Language language) {
     std::optional<std::string> error;
     const std::vector<CommandRecord> table = LoadHotkeyTable(keyFilePath, error);
     std::error_code ignored;
@@ -30,19 +31,19 @@ int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostrea
         return kExitUnreadable;
     }
     const std::vector<CardClash> clashes = FindAllClashes(table);
-    for (const CardClash& clash : clashes) out << DescribeClash(clash, table) << "\n";
-    out << SummarizeClashes(clashes) << "\n";
+    for (const CardClash& clash : clashes) out << DescribeClash(clash, table, language) << "\n";
+    out << SummarizeClashes(clashes, language) << "\n";
     return clashes.empty() ? 0 : 1;
 }
 
 }  // namespace
 
-int RunCheck(const std::string& keyFilePath, std::ostream& out, std::ostream& err) {
-    return Check(keyFilePath, false, out, err);
+int RunCheck(const std::string& keyFilePath, std::ostream& out, std::ostream& err, Language language) {
+    return Check(keyFilePath, false, out, err, language);
 }
 
-int RunCheckOfGameKeyFile(const std::string& keyFilePath, std::ostream& out, std::ostream& err) {
-    return Check(keyFilePath, true, out, err);
+int RunCheckOfGameKeyFile(const std::string& keyFilePath, std::ostream& out, std::ostream& err, Language language) {
+    return Check(keyFilePath, true, out, err, language);
 }
 
 }  // namespace keycard

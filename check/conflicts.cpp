@@ -6,36 +6,54 @@
 
 namespace keycard {
 
-// The question of the automatic check breaks its line before "是否继续？"; "\n" is the line break every
-// message box of ours shows as one.
+// The question of the automatic check breaks its line before "是否继续？" ("Continue?"); "\n" is the line break
+// every message box of ours shows as one.
 const std::array<ConflictCheck, kConflictCheckCount> kConflictChecks{{
     {Field::Hotkey, Field::Hotkey, false,
      "%s的%s的热键和%s的热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的热键和%s的热键使用了相同的定义"},
+     "%s的%s的热键和%s的热键使用了相同的定义",
+     "On %s, the hotkey of %s and the hotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the hotkey of %s and the hotkey of %s are the same key"},
     {Field::Hotkey, Field::UnHotkey, false,
      "%s的%s的热键和%s的反置热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的热键和%s的反置热键使用了相同的定义"},
+     "%s的%s的热键和%s的反置热键使用了相同的定义",
+     "On %s, the hotkey of %s and the unhotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the hotkey of %s and the unhotkey of %s are the same key"},
     {Field::Hotkey, Field::ResearchHotkey, true,
      "%s的%s的热键和%s的研究热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的热键和%s的研究热键使用了相同的定义"},
+     "%s的%s的热键和%s的研究热键使用了相同的定义",
+     "On %s, the hotkey of %s and the research hotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the hotkey of %s and the research hotkey of %s are the same key"},
     {Field::UnHotkey, Field::Hotkey, false,
      "%s的%s的反置热键和%s的热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的反置热键和%s的热键使用了相同的定义"},
+     "%s的%s的反置热键和%s的热键使用了相同的定义",
+     "On %s, the unhotkey of %s and the hotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the unhotkey of %s and the hotkey of %s are the same key"},
     {Field::UnHotkey, Field::UnHotkey, false,
      "%s的%s的反置热键和%s的反置热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的反置热键和%s的反置热键使用了相同的定义"},
+     "%s的%s的反置热键和%s的反置热键使用了相同的定义",
+     "On %s, the unhotkey of %s and the unhotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the unhotkey of %s and the unhotkey of %s are the same key"},
     {Field::UnHotkey, Field::ResearchHotkey, true,
      "%s的%s的反置热键和%s的研究热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的反置热键和%s的研究热键使用了相同的定义"},
+     "%s的%s的反置热键和%s的研究热键使用了相同的定义",
+     "On %s, the unhotkey of %s and the research hotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the unhotkey of %s and the research hotkey of %s are the same key"},
     {Field::ResearchHotkey, Field::Hotkey, true,
      "%s的%s的研究热键和%s的热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的研究热键和%s的热键使用了相同的定义"},
+     "%s的%s的研究热键和%s的热键使用了相同的定义",
+     "On %s, the research hotkey of %s and the hotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the research hotkey of %s and the hotkey of %s are the same key"},
     {Field::ResearchHotkey, Field::UnHotkey, true,
      "%s的%s的研究热键和%s的反置热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的研究热键和%s的反置热键使用了相同的定义"},
+     "%s的%s的研究热键和%s的反置热键使用了相同的定义",
+     "On %s, the research hotkey of %s and the unhotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the research hotkey of %s and the unhotkey of %s are the same key"},
     {Field::ResearchHotkey, Field::ResearchHotkey, true,
      "%s的%s的研究热键和%s的研究热键使用了相同的定义，会导致某些热键无效。\n是否继续？",
-     "%s的%s的研究热键和%s的研究热键使用了相同的定义？"},
+     "%s的%s的研究热键和%s的研究热键使用了相同的定义？",
+     "On %s, the research hotkey of %s and the research hotkey of %s are the same key, so one of them will not work.\nContinue?",
+     "On %s, the research hotkey of %s and the research hotkey of %s are the same key"},
 }};
 
 std::optional<char> FirstSharedKey(std::string_view p, std::string_view q) {
@@ -84,12 +102,14 @@ void ScanCardConflicts(int node, const std::vector<CommandRecord>& table, const 
     }
 }
 
-std::string FormatConflict(int check, bool automatic, std::string_view nodeChineseName, std::string_view nameA,
-                           std::string_view nameB) {
+std::string FormatConflict(int check, bool automatic, std::string_view nodeName, std::string_view nameA,
+                           std::string_view nameB, Language language) {
     if (check < 1 || check > kConflictCheckCount) return {};
     const ConflictCheck& row = kConflictChecks[check - 1];
-    const std::string_view pattern = automatic ? row.automaticText : row.manualText;
-    const std::array<std::string_view, 3> arguments{nodeChineseName, nameA, nameB};
+    const bool english = language == Language::English;
+    const std::string_view pattern = automatic ? (english ? row.automaticTextEnglish : row.automaticText)
+                                               : (english ? row.manualTextEnglish : row.manualText);
+    const std::array<std::string_view, 3> arguments{nodeName, nameA, nameB};
     std::string text;
     std::size_t next = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/command_record.h"
+#include "catalog/language.h"
 
 namespace keycard {
 
@@ -19,16 +20,14 @@ struct ConflictCheck {
     bool buildingsOnly;       // research keys only matter on building cards
     const char* automaticText;  // asked before leaving a card; arguments: node, higher command, lower command
     const char* manualText;     // reported by the on-demand check; same arguments
+    const char* automaticTextEnglish;  // the same two in English
+    const char* manualTextEnglish;
 };
 
 constexpr int kConflictCheckCount = 9;
 
 // Indexed by check number - 1; the scan runs them in this order.
 extern const std::array<ConflictCheck, kConflictCheckCount> kConflictChecks;
-
-inline constexpr const char* kAutomaticCheckCaption = "确认修改";
-inline constexpr const char* kManualCheckCaption = "冲突检验";
-inline constexpr const char* kCheckPassedText = "检测通过";
 
 // The first key both hot-key lists hold: only the first byte of each of the up to three entries counts,
 // bytes compared exactly, empty entries never match.
@@ -45,9 +44,9 @@ using ConflictAction = std::function<bool(int check, int commandA, int commandB)
 // the checks in order on each pair. A node number outside the catalog scans nothing.
 void ScanCardConflicts(int node, const std::vector<CommandRecord>& table, const ConflictAction& action);
 
-// The message of a check (1..9): the automatic or the on-demand text with the node's Chinese name and the
-// display names of the higher and lower command filled in. Empty for a check number out of range.
-std::string FormatConflict(int check, bool automatic, std::string_view nodeChineseName, std::string_view nameA,
-                           std::string_view nameB);
+// The message of a check (1..9) in the language: the automatic or the on-demand text with the node's name and
+// the names of the higher and lower command filled in. Empty for a check number out of range.
+std::string FormatConflict(int check, bool automatic, std::string_view nodeName, std::string_view nameA,
+                           std::string_view nameB, Language language = Language::Chinese);
 
 }  // namespace keycard

@@ -14,18 +14,18 @@ constexpr std::array<int, 5> kTopNodes = {156, 31, 81, 82, 119};
 
 bool IsTreeLink(int link) { return link >= 0 && link < kCrossLink; }
 
-void AddNodeWithLinks(std::vector<UnitTreeItem>& items, int parent, int node) {
+void AddNodeWithLinks(std::vector<UnitTreeItem>& items, int parent, int node, Language language) {
     if (!IsNodeNumber(node)) return;
     const int index = static_cast<int>(items.size());
-    items.push_back({NodeCaption(node), node, parent});
+    items.push_back({NodeCaption(node, language), node, parent});
     for (int link : UnitCatalog()[node].linkedNodes) {
-        if (IsTreeLink(link)) AddNodeWithLinks(items, index, link);
+        if (IsTreeLink(link)) AddNodeWithLinks(items, index, link, language);
     }
 }
 
-std::vector<UnitTreeItem> BuildByType() {
+std::vector<UnitTreeItem> BuildByType(Language language) {
     std::vector<UnitTreeItem> items;
-    for (int node : kTopNodes) AddNodeWithLinks(items, -1, node);
+    for (int node : kTopNodes) AddNodeWithLinks(items, -1, node, language);
     return items;
 }
 
@@ -36,15 +36,15 @@ struct NameGroup {
 
 bool CaptionLess(const UnitTreeItem& a, const UnitTreeItem& b) { return CompareCaptions(a.caption, b.caption) < 0; }
 
-std::vector<UnitTreeItem> BuildByName() {
+std::vector<UnitTreeItem> BuildByName(Language language) {
     const std::vector<UnitNode>& catalog = UnitCatalog();
     std::vector<NameGroup> groups;
     for (int node = 0; node < kNodeCount; ++node) {
         if (catalog[node].kind == KIND_SUMMON) continue;
-        NameGroup group{{NodeCaption(node), node, -1}, {}};
+        NameGroup group{{NodeCaption(node, language), node, -1}, {}};
         for (int link : catalog[node].linkedNodes) {
             if (IsTreeLink(link) && IsNodeNumber(link) && catalog[link].kind == KIND_SUMMON) {
-                group.summons.push_back({NodeCaption(link), link, -1});
+                group.summons.push_back({NodeCaption(link, language), link, -1});
             }
         }
         // Stable sorts keep equal captions (the two barracks) in catalog order.
@@ -99,14 +99,15 @@ int CompareAsWritten(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string NodeCaption(int node) {
+std::string NodeCaption(int node, Language language) {
     if (!IsNodeNumber(node)) return {};
     const UnitNode& unit = UnitCatalog()[node];
+    if (language == Language::English) return unit.englishName;
     return unit.englishName + " (" + unit.chineseName + ")";
 }
 
-std::vector<UnitTreeItem> BuildUnitTree(int sortMode) {
-    return sortMode == SORT_BY_TYPE ? BuildByType() : BuildByName();
+std::vector<UnitTreeItem> BuildUnitTree(int sortMode, Language language) {
+    return sortMode == SORT_BY_TYPE ? BuildByType(language) : BuildByName(language);
 }
 
 int FindFirstItem(const std::vector<UnitTreeItem>& items, int node) {

@@ -5,24 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/language.h"
+
 namespace keycard {
 
 // Values of the window's sort mode (the radio buttons' tags).
 enum TreeOrder : int { SORT_BY_TYPE = 0, SORT_BY_NAME = 1 };
 
 struct UnitTreeItem {
-    std::string caption;  // "English (Chinese)", UTF-8
+    std::string caption;  // "English (Chinese)" in Chinese, the English name alone in English; UTF-8
     int node;             // node number in the unit catalog
     int parent;           // index of the parent item in the same list, -1 for a top-level item
 };
 
-// "%s (%s)" of the node's English and Chinese names.
-std::string NodeCaption(int node);
+// "%s (%s)" of the node's English and Chinese names; in English the English name alone.
+std::string NodeCaption(int node, Language language = Language::Chinese);
 
 // All items in display order: depth-first, each parent before its children.
 // SORT_BY_TYPE follows the tree links from the five fixed top-level nodes in slot order;
 // any other mode lists every non-summoned node with its summoned units one level down, sorted by caption.
-std::vector<UnitTreeItem> BuildUnitTree(int sortMode);
+std::vector<UnitTreeItem> BuildUnitTree(int sortMode, Language language = Language::Chinese);
 
 // Index of the first item carrying the node, or -1 when this order doesn't hold it.
 int FindFirstItem(const std::vector<UnitTreeItem>& items, int node);

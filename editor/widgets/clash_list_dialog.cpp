@@ -10,13 +10,13 @@
 namespace keycard {
 
 ClashListDialog::ClashListDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("全部冲突检查"));
+    setWindowTitle(tr("全部冲突检查"));
     resize(640, 360);
     auto* layout = new QVBoxLayout(this);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("clashList"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({QStringLiteral("命令卡"), QStringLiteral("按钮"), QStringLiteral("与按钮")});
+    list_->setHeaderLabels({tr("命令卡"), tr("按钮"), tr("与按钮")});
     list_->setIconSize(QSize(24, 24));
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { choose(item); });
@@ -24,9 +24,9 @@ ClashListDialog::ClashListDialog(QWidget* parent) : QDialog(parent) {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("clashSummary"));
     layout->addWidget(summary_);
-    layout->addWidget(new QLabel(QStringLiteral("双击一行转到那张命令卡。"), this));
+    layout->addWidget(new QLabel(tr("双击一行转到那张命令卡。"), this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
     connect(buttons, &QDialogButtonBox::rejected, this, &ClashListDialog::reject);
     layout->addWidget(buttons);
 }

@@ -19,9 +19,9 @@ constexpr int kColumns = 4;
 }  // namespace
 
 GridKeysDialog::GridKeysDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("自定义网格热键"));
+    setWindowTitle(tr("自定义网格热键"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("按命令卡的位置输入十二个不同的键（字母或数字）："), this));
+    layout->addWidget(new QLabel(tr("按命令卡的位置输入十二个不同的键（字母或数字）："), this));
     auto* grid = new QGridLayout;
     for (int slot = 0; slot < kCardSlots; ++slot) {
         fields_[slot] = new HotkeyField(this);
@@ -37,8 +37,8 @@ GridKeysDialog::GridKeysDialog(QWidget* parent) : QDialog(parent) {
     problem_->setWordWrap(true);
     layout->addWidget(problem_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &GridKeysDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &GridKeysDialog::reject);
     layout->addWidget(buttons);
@@ -55,7 +55,7 @@ QString GridKeysDialog::problem() const { return problem_->text(); }
 void GridKeysDialog::accept() {
     std::string reason;
     if (keys().contains(QChar(' '))) {
-        problem_->setText(QStringLiteral("每个位置都需要一个键"));
+        problem_->setText(tr("每个位置都需要一个键"));
     } else if (!ParseGridLayout(keys().toStdString(), reason)) {
         // Letters and digits are all the fields take, so a repeat is the one reason left.
         const QString text = keys();
@@ -63,7 +63,7 @@ void GridKeysDialog::accept() {
         for (int i = 0; i < text.size() && repeated.isNull(); ++i) {
             if (text.indexOf(text[i], i + 1) >= 0) repeated = text[i];
         }
-        problem_->setText(QStringLiteral("键 %1 用在了两个位置，每个位置要用不同的键").arg(repeated));
+        problem_->setText(tr("键 %1 用在了两个位置，每个位置要用不同的键").arg(repeated));
     } else {
         QDialog::accept();
     }

@@ -12,7 +12,7 @@ constexpr int kClearKey = 0;
 constexpr int kIgnoredKey = -1;
 
 QString KeyText(int vk) {
-    if (vk == 0) return QStringLiteral("无");
+    if (vk == 0) return HotkeyField::tr("无");
     return QString(QChar(vk));
 }
 

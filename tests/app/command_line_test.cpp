@@ -53,6 +53,30 @@ TEST(CommandLine, WithoutACommandOpensTheWindow) {
     EXPECT_EQ(version.out, std::string("keycard ") + KEYCARD_VERSION + "\n");
 }
 
+// A leading --lang picks the language of the window and of the check's report over the system's.
+TEST(CommandLine, LangOverridesTheSystemsLanguage) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({}, out, err, Language::English).language, Language::English);
+    EXPECT_EQ(RunCommandLine({"--lang", "zh_CN"}, out, err, Language::English).language, Language::Chinese);
+    const CommandLineResult window = RunCommandLine({"--lang", "en", "--registry", "/tmp/hive.reg"}, out, err);
+    EXPECT_EQ(window.exitCode, std::nullopt);
+    EXPECT_EQ(window.language, Language::English);
+    EXPECT_EQ(window.registryPath, "/tmp/hive.reg");
+    EXPECT_EQ(out.str() + err.str(), "");
+
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "");
+    const Outcome english = RunWith({"--lang", "en", "check", "--file", path});
+    EXPECT_EQ(english.result.exitCode, 1);
+    EXPECT_EQ(Lines(english.out).back(), "2 hotkey clashes on 1 command card");
+
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang"}, {"--lang", "fr"}, {"--lang", "zh"}}) {
+        const Outcome bad = RunWith(args);
+        EXPECT_EQ(bad.result.exitCode, 2);
+        EXPECT_TRUE(bad.err.starts_with("keycard: --lang takes zh_CN or en\nusage:")) << bad.err;
+    }
+}
+
 TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nTip=a\tb\\c\r\nHotkey=q\r\n");

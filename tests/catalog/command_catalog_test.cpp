@@ -60,6 +60,11 @@ TEST(CommandCatalog, HasEveryCommandOnceWithItsIdentity) {
         SCOPED_TRACE(r.sectionName);
         EXPECT_EQ(r.commandId, r.sectionName);
         EXPECT_FALSE(r.displayName.empty());
+        EXPECT_FALSE(r.englishName.empty());
+        EXPECT_TRUE(std::all_of(r.englishName.begin(), r.englishName.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+            << r.englishName;
+        EXPECT_EQ(r.name(Language::English), r.englishName);
+        EXPECT_EQ(r.name(Language::Chinese), r.displayName);
         EXPECT_FALSE(r.modified);
         std::string lower = r.sectionName;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -322,6 +327,18 @@ TEST(CommandCatalog, FindsSectionsIgnoringCase) {
     EXPECT_EQ(FindCommandBySection("xxxx"), std::nullopt);
     EXPECT_EQ(FindCommandBySection(""), std::nullopt);
     EXPECT_EQ(FindCommandBySection("CmdMove "), std::nullopt);
+}
+
+// The English names are the game's, taken from the tips without the verb of the action or the level list.
+TEST(CommandCatalog, EnglishNamesAreTheGamesNames) {
+    const struct {
+        const char* section;
+        const char* name;
+    } cases[] = {{"hfoo", "Footman"},      {"htow", "Town Hall"},          {"AHbz", "Blizzard"},
+                 {"Hamg", "Archmage"},     {"Rhss", "Control Magic"},      {"CmdCancelBuild", "Cancel Build"},
+                 {"CmdCancel", "Cancel"},  {"hcas", "Upgrade to Castle"},  {"AEim", "Immolation"},
+                 {"Rotr", "Troll Regeneration"}, {"ANef", "Storm, Earth, And Fire"}};
+    for (const auto& c : cases) EXPECT_EQ(Row(*FindCommandBySection(c.section)).englishName, c.name) << c.section;
 }
 
 }  // namespace

@@ -51,10 +51,35 @@ TEST_F(RunCheckTest, CleanKeyFilePasses) {
     EXPECT_EQ(out.str(), "检测通过：157 张命令卡均无热键冲突\n");
 }
 
+// The same reports in English: the English names of cards and buttons, the English summary, singular and plural.
+TEST_F(RunCheckTest, ReportsInEnglish) {
+    const std::string goldMine =
+        "Entangled Gold Mine: Unload All [hotkey U] and Load [unhotkey U]\n"
+        "Entangled Gold Mine: Load Wisp [hotkey L] and Load [hotkey L]\n";
+    const struct {
+        const char* keyFile;
+        std::string expected;
+    } cases[] = {
+        {"", goldMine + "2 hotkey clashes on 1 command card\n"},
+        {"[Aloa]\r\nHotkey=M\r\n", "Zeppelin: Load [hotkey M] and Move [hotkey M]\n" + goldMine +
+                                         "3 hotkey clashes on 2 command cards\n"},
+        {"[Adri]\r\nHotkey=Z\r\n", "Entangled Gold Mine: Load Wisp [hotkey L] and Load [hotkey L]\n"
+                                     "1 hotkey clash on 1 command card\n"},
+        {"[Adri]\r\nHotkey=Z\r\n[Slo2]\r\nHotkey=Y\r\n",
+         "Check passed: none of the 157 command cards has a hotkey clash\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCheck(WriteKeyFile(c.keyFile), out, err, Language::English), c.expected == cases[3].expected ? 0 : 1);
+        EXPECT_EQ(out.str(), c.expected);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
 TEST_F(RunCheckTest, UnreadableKeyFileIsAnErrorNotTheDefaults) {
     for (auto run : {RunCheck, RunCheckOfGameKeyFile}) {
         std::ostringstream out, err;
-        EXPECT_EQ(run(dir_.path().string(), out, err), 2);  // a directory
+        EXPECT_EQ(run(dir_.path().string(), out, err, Language::Chinese), 2);  // a directory
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find(dir_.path().string()), std::string::npos);
     }

@@ -76,6 +76,12 @@ TEST(ScanCardConflicts, WithTheDefaultsOnlyTheEntangledGoldMineClashes) {
     EXPECT_EQ(FormatConflict(2, false, UnitCatalog()[kEntangledGoldMine].chineseName, table[unloadAll].displayName,
                              table[load].displayName),
               "缠绕金矿的放出全部的热键和载入的反置热键使用了相同的定义");
+    EXPECT_EQ(FormatConflict(2, false, UnitCatalog()[kEntangledGoldMine].englishName, table[unloadAll].englishName,
+                             table[load].englishName, Language::English),
+              "On Entangled Gold Mine, the hotkey of Unload All and the unhotkey of Load are the same key");
+    EXPECT_EQ(FormatConflict(9, true, "Keep", "A", "B", Language::English),
+              "On Keep, the research hotkey of A and the research hotkey of B are the same key, so one of them will not "
+              "work.\nContinue?");
 }
 
 TEST(ScanCardConflicts, ForcedEmptySlotIsNotCompared) {

@@ -79,6 +79,29 @@ TEST(UnitTree, ByNameListsNonSummonsWithTheirSummonsSorted) {
     EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 4)), (std::vector<int>{154, 155, 7}));  // Mini Panda -- Earth, File, Storm
 }
 
+// In English the captions drop the Chinese name; the by-type tree keeps its shape, the by-name tree sorts by the
+// English caption.
+TEST(UnitTree, EnglishCaptionsAreTheEnglishNamesAlone) {
+    EXPECT_EQ(NodeCaption(13), "Town Hall (城镇)");
+    EXPECT_EQ(NodeCaption(13, Language::English), "Town Hall");
+    const std::vector<UnitTreeItem> chinese = BuildUnitTree(SORT_BY_TYPE);
+    const std::vector<UnitTreeItem> english = BuildUnitTree(SORT_BY_TYPE, Language::English);
+    ASSERT_EQ(english.size(), chinese.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(english[i].node, chinese[i].node);
+        EXPECT_EQ(english[i].parent, chinese[i].parent);
+        EXPECT_EQ(english[i].caption, UnitCatalog()[english[i].node].englishName);
+    }
+    const std::vector<UnitTreeItem> byName = BuildUnitTree(SORT_BY_NAME, Language::English);
+    ASSERT_EQ(byName.size(), 156u);
+    for (std::size_t i = 1; i < byName.size(); ++i) {
+        if (byName[i].parent == -1 && byName[i - 1].parent == -1) {
+            EXPECT_LE(CompareCaptions(byName[i - 1].caption, byName[i].caption), 0) << byName[i].caption;
+        }
+    }
+    EXPECT_EQ(byName.front().caption, "Abomination");
+}
+
 TEST(UnitTree, CaptionComparison) {
     struct Case {
         const char* a;

@@ -1,0 +1,447 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>keycard::ClashListDialog</name>
+    <message>
+        <source>全部冲突检查</source>
+        <translation>All Clashes</translation>
+    </message>
+    <message>
+        <source>命令卡</source>
+        <translation>Command card</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>与按钮</source>
+        <translation>Clashes with</translation>
+    </message>
+    <message>
+        <source>双击一行转到那张命令卡。</source>
+        <translation>Double-click a row to go to its command card.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::CommandCardView</name>
+    <message>
+        <source>%1--双击进入</source>
+        <translation>%1 -- double-click to open</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::CoreText</name>
+    <message>
+        <source>该文件不是 Wine 注册表文件</source>
+        <translation>the file is not a Wine registry file</translation>
+    </message>
+    <message>
+        <source>注册表项路径为空</source>
+        <translation>the registry key path is empty</translation>
+    </message>
+    <message>
+        <source>注册表文件的最后一行没有结束，无法在其后写入</source>
+        <translation>the last line of the registry file is not ended, so nothing can be written after it</translation>
+    </message>
+    <message>
+        <source>游戏或同一 Wine 前缀中的其他程序正在运行，Wine 会在它们退出时覆盖这里的更改。请先关闭游戏（及该前缀中的其他程序），然后再试。</source>
+        <translation>The game or another program of the same Wine prefix is running; Wine would overwrite this change when it exits. Close the game (and the other programs of that prefix), then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::GridKeysDialog</name>
+    <message>
+        <source>自定义网格热键</source>
+        <translation>Custom Grid Hotkeys</translation>
+    </message>
+    <message>
+        <source>按命令卡的位置输入十二个不同的键（字母或数字）：</source>
+        <translation>Type twelve different keys (letters or digits), one per card position:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>每个位置都需要一个键</source>
+        <translation>Every position needs a key</translation>
+    </message>
+    <message>
+        <source>键 %1 用在了两个位置，每个位置要用不同的键</source>
+        <translation>Key %1 is used twice; each position needs a different key</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::HotkeyField</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::QtDialogs</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt);;所有文件 (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::TForm1</name>
+    <message>
+        <source>keycard 开发组</source>
+        <translation>the keycard team</translation>
+    </message>
+    <message>
+        <source>欢迎访问 keycard 项目主页</source>
+        <translation>Visit the keycard project page</translation>
+    </message>
+    <message>
+        <source>按类型排序</source>
+        <translation>By type</translation>
+    </message>
+    <message>
+        <source>按名称排序</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>联系作者：keycard 开发组</source>
+        <translation>Contact: the keycard team</translation>
+    </message>
+    <message>
+        <source>联系作者</source>
+        <translation>Contact the authors</translation>
+    </message>
+    <message>
+        <source>允许在冰封王座中使用自定义热键</source>
+        <translation>Use custom keys in the game</translation>
+    </message>
+    <message>
+        <source>清除所有自定义内容</source>
+        <translation>Clear all custom keys</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>清除本单位自定义内容</source>
+        <translation>Reset this unit</translation>
+    </message>
+    <message>
+        <source>热键冲突检查</source>
+        <translation>Check keys</translation>
+    </message>
+    <message>
+        <source>自动检查</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>自动生成说明</source>
+        <translation>Auto tips</translation>
+    </message>
+    <message>
+        <source>说明颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>选择说明颜色</source>
+        <translation>Choose the tip colour</translation>
+    </message>
+    <message>
+        <source>使用热键</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message>
+        <source>第二热键</source>
+        <translation>Second hotkey</translation>
+    </message>
+    <message>
+        <source>第三热键</source>
+        <translation>Third hotkey</translation>
+    </message>
+    <message>
+        <source>热键说明</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>第二热键说明</source>
+        <translation>Second tip</translation>
+    </message>
+    <message>
+        <source>反置热键</source>
+        <translation>Unhotkey</translation>
+    </message>
+    <message>
+        <source>第三热键说明</source>
+        <translation>Third tip</translation>
+    </message>
+    <message>
+        <source>反置热键说明</source>
+        <translation>Unhotkey tip</translation>
+    </message>
+    <message>
+        <source>研究热键说明</source>
+        <translation>Research tip</translation>
+    </message>
+    <message>
+        <source>反置说明</source>
+        <translation>Untip</translation>
+    </message>
+    <message>
+        <source>复活说明</source>
+        <translation>Revive</translation>
+    </message>
+    <message>
+        <source>研究热键</source>
+        <translation>Research</translation>
+    </message>
+    <message>
+        <source>唤醒说明</source>
+        <translation>Awaken</translation>
+    </message>
+    <message>
+        <source>研究说明</source>
+        <translation>Res. tip</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>网格热键(&amp;G)</source>
+        <translation>&amp;Grid Hotkeys</translation>
+    </message>
+    <message>
+        <source>自定义(&amp;C)…</source>
+        <translation>&amp;Custom…</translation>
+    </message>
+    <message>
+        <source>全部冲突检查(&amp;K)…</source>
+        <translation>Chec&amp;k All Clashes…</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于 keycard(&amp;A)</source>
+        <translation>&amp;About keycard</translation>
+    </message>
+    <message>
+        <source>%1 魔兽争霸III自定义热键编辑器--版本 %2--%3</source>
+        <translation>%1 Warcraft III Custom Hotkey Editor -- version %2 -- %3</translation>
+    </message>
+    <message>
+        <source>程序未搜索到冰封王座目录，请手工指定</source>
+        <translation>The Frozen Throne folder was not found; please choose it yourself.</translation>
+    </message>
+    <message>
+        <source>指定目录</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>内存不足，无法建立热键表，程序将退出。</source>
+        <translation>Out of memory: the hotkey table cannot be built. The program will exit.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>还有未保存的自定义热键修改内容，要保存么？</source>
+        <translation>There are unsaved custom hotkey changes. Save them?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>找不到该路径所在的目录</source>
+        <translation>the folder of this path cannot be found</translation>
+    </message>
+    <message>
+        <source>保存失败：%1
+%2</source>
+        <translation>Save failed: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改：%1
+保存将以这里的修改替换它对同样命令的修改，要保存么？</source>
+        <translation>Another program changed the file: %1
+Saving replaces its changes to the same commands with the ones made here. Save?</translation>
+    </message>
+    <message>
+        <source>无法更改自定义热键设置：%1
+%2</source>
+        <translation>Cannot change the custom hotkey setting: %1
+%2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>提示加上颜色代码后超出长度限制，未着色。请缩短提示或减少着色段落。</source>
+        <translation>With its colour codes the tip would be too long, so it was left uncoloured. Shorten the tip or colour fewer parts.</translation>
+    </message>
+    <message>
+        <source>冲突检验</source>
+        <translation>Clash Check</translation>
+    </message>
+    <message>
+        <source>检测通过</source>
+        <translation>Check passed</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Confirm Change</translation>
+    </message>
+    <message>
+        <source>此操作将会删除以前所有的自定义热键内容，确定么？</source>
+        <translation>This deletes all your custom hotkeys. Continue?</translation>
+    </message>
+    <message>
+        <source>删除失败：%1
+%2</source>
+        <translation>Delete failed: %1
+%2</translation>
+    </message>
+    <message>
+        <source>网格热键</source>
+        <translation>Grid Hotkeys</translation>
+    </message>
+    <message>
+        <source>所有按钮的热键已经是这个网格的布局。</source>
+        <translation>Every button&apos;s hotkey already follows this grid.</translation>
+    </message>
+    <message>
+        <source>网格热键将改变 %1 个按钮的热键和说明，是否继续？</source>
+        <translation>The grid changes the hotkeys and tips of %1 buttons. Continue?</translation>
+    </message>
+    <message>
+        <source>没有发现冲突</source>
+        <translation>No clashes found</translation>
+    </message>
+    <message>
+        <source>%1 %2
+魔兽争霸III自定义热键编辑器
+许可证：%3
+
+热键文件：%4
+设置文件：%5</source>
+        <translation>%1 %2
+Warcraft III Custom Hotkey Editor
+Licence: %3
+
+Key file: %4
+Settings file: %5</translation>
+    </message>
+    <message>
+        <source>（未指定）</source>
+        <translation>(not set)</translation>
+    </message>
+    <message>
+        <source>关于 keycard</source>
+        <translation>About keycard</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>导入(&amp;I)…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>恢复备份(&amp;R)…</source>
+        <translation>&amp;Restore Backup…</translation>
+    </message>
+    <message>
+        <source>无法打开：%1
+%2</source>
+        <translation>Cannot open %1
+%2</translation>
+    </message>
+    <message>
+        <source>无法打开：%1</source>
+        <translation>Cannot open %1</translation>
+    </message>
+    <message>
+        <source>%1 已存在，要替换它么？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>另存失败：%1</source>
+        <translation>Cannot save as %1</translation>
+    </message>
+    <message>
+        <source>无法导入：%1</source>
+        <translation>Cannot import %1</translation>
+    </message>
+    <message>
+        <source>已从 %1 导入，%2 个命令的热键或说明有变化。</source>
+        <translation>Imported from %1: the keys or tips of %2 commands changed.</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>要用备份 %1 替换热键文件 %2 么？
+文件现在的内容和未保存的修改都将丢失，备份保留。</source>
+        <translation>Replace the key file %2 with the backup %1?
+The file&apos;s current content and unsaved changes will be lost; the backup stays.</translation>
+    </message>
+    <message>
+        <source>恢复失败：%1</source>
+        <translation>Cannot restore %1</translation>
+    </message>
+</context>
+</TS>
