@@ -42,7 +42,8 @@ constexpr const char* kUsage =
     "                (or no valid UTF-8) is refused with nothing written\n"
     "  check         report every command card whose buttons share a hot key (exit 1 when one does);\n"
     "                without --file, the key file the editor would open from the game's settings\n"
-    "  grid          give every button the key of its card slot on a keyboard grid\n"
+    "  grid          give every button the key of its card slot on a keyboard grid and save; KEYS is the\n"
+    "                card's twelve keys row by row (e.g. QWERASDFZXCV); tips follow unless --keep-tips\n"
     "  import        take the hot keys and tips of the 403 commands from the key file OTHER\n"
     "  set, grid and import keep the key file as it was before keycard first changed it in PATH.bak\n";
 
