@@ -1,9 +1,10 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS (default 60), built with clang in build-fuzz.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench pictures clean
+.PHONY: deps build run test test-asan fuzz bench pictures clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +25,9 @@ test-asan: deps
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j2
 
+fuzz: deps
+	./fuzz/run.sh
+
 bench: build
 	./$(BUILD)/bench/keycard_bench
 
@@ -31,4 +35,4 @@ pictures: build
 	./$(BUILD)/tools/draw_pictures catalog/pictures
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
