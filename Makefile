@@ -30,6 +30,7 @@ fuzz: deps
 
 bench: build
 	./$(BUILD)/bench/keycard_bench
+	python3 bench/startup.py $(BUILD)
 
 pictures: build
 	./$(BUILD)/tools/draw_pictures catalog/pictures

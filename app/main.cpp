@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/first_paint.h"
 #include "app/main_window.h"
 #include "keyfile/atomic_file.h"
 #include "settings/hive_location.h"
@@ -45,7 +46,9 @@ private:
 
 int main(int argc, char** argv) {
     keycard::IgnoreFileSizeSignal();
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A measuring aid for bench/startup.py, left out of --help: quit as soon as the window has painted.
+    const bool exitAfterStart = std::erase(args, std::string("--exit-after-start")) > 0;
     const keycard::CommandLineResult commandLine = keycard::RunCommandLine(args, std::cout, std::cerr);
     if (commandLine.exitCode) return *commandLine.exitCode;
 
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
             commandLine.registryPath.empty() ? std::nullopt : std::optional<std::string>(commandLine.registryPath);
         keycard::TForm1 form(dialogs, keycard::LocateHive(registryOption, keycard::SystemEnvironment));
         if (form.startupFailed()) return 1;
+        if (exitAfterStart) keycard::QuitAfterFirstPaint(form);
         form.show();
         app.exec();
     } catch (const std::exception& error) {
