@@ -21,6 +21,6 @@ for target in "${targets[@]}"; do
   status=0
   "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -max_len=200000 \
     -artifact_prefix="$build/${target}-" "$build/corpus/$target" "${seeds[@]}" >"$log" 2>&1 || status=$?
-  grep -E '^#[0-9]+ +DONE|number_of_executed_units|property failed|ERROR|SUMMARY|Test unit written' "$log" || true
+  grep -E '^#[0-9]+[[:space:]]+DONE|number_of_executed_units|property failed|ERROR|SUMMARY|Test unit written' "$log" || true
   [ "$status" -eq 0 ] || { echo "${target}_fuzz failed ($log); the input is in $build/"; exit 1; }
 done
