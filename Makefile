@@ -1,10 +1,11 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 # `make package` builds the Debian package into $(BUILD).
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS (default 60), built with clang in build-fuzz.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench pictures package clean
+.PHONY: deps build run test test-asan fuzz bench pictures package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,12 +29,16 @@ test-asan: deps
 package: build
 	@cmake --build $(BUILD) --target package
 
+fuzz: deps
+	./fuzz/run.sh
+
 bench: build
 	./$(BUILD)/bench/keycard_bench
+	python3 bench/startup.py $(BUILD)
 
 pictures: build
 	./$(BUILD)/tools/draw_pictures catalog/pictures
 	./$(BUILD)/tools/draw_pictures --icon packaging/icons
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

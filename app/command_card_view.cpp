@@ -19,14 +19,9 @@ QPoint SlotPosition(int slot) { return {(slot % kSlotColumns) * 88 + 14, (slot /
 
 }  // namespace
 
-CommandCardView::CommandCardView(QWidget* panel, const IconTable& icons) : pictures_(kCommandCount) {
+CommandCardView::CommandCardView(QWidget* panel, const IconTable& icons) : icons_(icons), pictures_(kCommandCount) {
     slotCommand.fill(-1);
     slotLink.fill(-1);
-    // Converted once: a card change only swaps the pixmaps.
-    for (int n = 0; n < kCommandCount; ++n) {
-        if (IconOwner(n) != n) continue;
-        if (const Image* picture = icons.picture(n)) pictures_[n] = ToPixmap(*picture);
-    }
     for (int s = 0; s < kCardSlots; ++s) {
         auto* element = new IconElement(panel);
         element->setObjectName(QStringLiteral("CardSlot%1").arg(s));
@@ -50,7 +45,7 @@ void CommandCardView::Show(int node, const HotkeyTable& table) {
             element->hide();
             continue;
         }
-        element->setPixmap(pictures_[owner]);
+        element->setPixmap(PictureOf(owner));
         element->setHintShown(true);
         const QString name = QString::fromStdString(table[command].name(CurrentLanguage()));
         if (slotLink[s] >= 0) {
@@ -62,6 +57,16 @@ void CommandCardView::Show(int node, const HotkeyTable& table) {
         }
         element->show();
     }
+}
+
+const QPixmap& CommandCardView::PictureOf(int owner) {
+    // Converted once: showing the card again only swaps the pixmaps.
+    std::optional<QPixmap>& picture = pictures_[owner];
+    if (!picture) {
+        const Image* image = icons_.picture(owner);
+        picture = image ? ToPixmap(*image) : QPixmap();
+    }
+    return *picture;
 }
 
 }  // namespace keycard

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "catalog/unit_catalog.h"
@@ -32,8 +33,12 @@ public:
     std::array<int, kCardSlots> slotLink;     // -1 none, n or kCrossLink + n: node n
 
 private:
+    // The picture of a picture owner, converted the first time a card shows it.
+    const QPixmap& PictureOf(int owner);
+
+    const IconTable& icons_;
     std::array<IconElement*, kCardSlots> slotIcon_{};
-    std::vector<QPixmap> pictures_;  // by command number; set for picture owners only
+    std::vector<std::optional<QPixmap>> pictures_;  // by command number; set for the owners shown so far
 };
 
 }  // namespace keycard

@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/first_paint.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "keyfile/atomic_file.h"
@@ -44,7 +45,9 @@ private:
 
 int main(int argc, char** argv) {
     keycard::IgnoreFileSizeSignal();
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A measuring aid for bench/startup.py, left out of --help: quit as soon as the window has painted.
+    const bool exitAfterStart = std::erase(args, std::string("--exit-after-start")) > 0;
     const keycard::CommandLineResult commandLine =
         keycard::RunCommandLine(args, std::cout, std::cerr, keycard::SystemLanguage());
     if (commandLine.exitCode) return *commandLine.exitCode;
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
         keycard::TForm1 form(dialogs, keycard::LocateHive(registryOption, keycard::SystemEnvironment),
                              commandLine.keyFile);
         if (form.startupFailed()) return 1;
+        if (exitAfterStart) keycard::QuitAfterFirstPaint(form);
         form.show();
         app.exec();
     } catch (const std::exception& error) {

@@ -55,7 +55,9 @@ QFont WindowFont() {
 
 QFont SansFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    // Chinese characters fall back to the window font's face, as they do on a Chinese Windows, rather than to a
+    // further face the system would have to load.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

@@ -1,18 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include "catalog/command_record.h"
 #include "catalog/icon_pictures.h"
 
 namespace keycard {
 namespace {
 
-// Built once when the main window opens: decodes all 352 icons.
-void BM_BuildIconTable(benchmark::State& state) {
+// Every one of the 352 icons asked for once, as a walk through the whole catalog (or the clash list) does.
+void BM_DecodeEveryIcon(benchmark::State& state) {
     for (auto _ : state) {
         IconTable table;
-        benchmark::DoNotOptimize(table.picture(0));
+        for (int n = 0; n < kCommandCount; ++n) benchmark::DoNotOptimize(table.picture(n));
     }
 }
-BENCHMARK(BM_BuildIconTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeEveryIcon)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeCardBackground(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CardBackground());

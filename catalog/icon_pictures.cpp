@@ -19,16 +19,16 @@ std::string IconFileName(int commandNumber) {
 
 }  // namespace
 
-IconTable::IconTable() : ownPictures_(kCommandCount) {
-    for (int n = 0; n < kCommandCount; ++n) {
-        if (IconOwner(n) == n) ownPictures_[n] = DecodeEmbedded(IconFileName(n));
-    }
-}
+IconTable::IconTable() : decoded_(kCommandCount, false), ownPictures_(kCommandCount) {}
 
 const Image* IconTable::picture(int commandNumber) const {
     const int owner = IconOwner(commandNumber);
-    if (!IsCommandNumber(owner) || !ownPictures_[owner]) return nullptr;
-    return &*ownPictures_[owner];
+    if (!IsCommandNumber(owner)) return nullptr;
+    if (!decoded_[owner]) {
+        ownPictures_[owner] = DecodeEmbedded(IconFileName(owner));
+        decoded_[owner] = true;
+    }
+    return ownPictures_[owner] ? &*ownPictures_[owner] : nullptr;
 }
 
 std::optional<Image> CardBackground() { return DecodeEmbedded("card"); }

@@ -15,7 +15,8 @@ namespace keycard {
 // empty when there is none.
 std::span<const std::uint8_t> EmbeddedJpeg(std::string_view name);
 
-// The picture of every command: each picture owner's own, decoded once when the table is built.
+// The picture of every command: each picture owner's own, decoded when it is first asked for and kept, so
+// that a start-up pays only for the pictures its first screen shows. For one thread.
 class IconTable {
 public:
     IconTable();
@@ -25,7 +26,8 @@ public:
     const Image* picture(int commandNumber) const;
 
 private:
-    std::vector<std::optional<Image>> ownPictures_;  // by command number; set for picture owners only
+    mutable std::vector<bool> decoded_;                      // by command number: decoding was tried
+    mutable std::vector<std::optional<Image>> ownPictures_;  // by command number; set once decoded
 };
 
 // The dark frame grid drawn behind the twelve card slots, 353 x 277.

@@ -107,8 +107,12 @@ std::string ReadTip(const TipContent& content) {
     bool runOpen = false;  // a white run is opened only to keep a bar plain
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = GbkCharLength(text, i);
-        // A character takes the colour of its first byte, so no code ever splits it.
-        const Rgb colour = i < content.colors.size() ? content.colors[i] : kWhite;
+        // A character takes the colour of its first byte, so no code ever splits it. A lead byte that ends the
+        // text without its second byte is written plain: the bar of a closing code after it would become that
+        // second byte.
+        const bool loneLead = n == 1 && i + 1 == text.size() && static_cast<unsigned char>(text[i]) >= 0x81 &&
+                              static_cast<unsigned char>(text[i]) <= 0xFE;
+        const Rgb colour = i < content.colors.size() && !loneLead ? content.colors[i] : kWhite;
         if (colour != current) {
             if (runOpen) coded += kClosing;
             runOpen = colour != kWhite;

@@ -36,6 +36,7 @@ TipContent RenderTip(std::string_view coded);
 // Coded text of a content: each run of one non-white colour wrapped in a lower-case
 // "|cffRRGGBB" … "|r"; white text carries no codes. Plain text that would read as a mark
 // ("|cABCDEFGH", or "|r" inside a run) stays plain: an opening of its own colour follows the bar.
+// A lead byte ending the text without its second byte is no character and is written white.
 std::string ReadTip(const TipContent& content);
 
 // At most capacity - 1 bytes of a coded text, cut at a character boundary: an opening code

@@ -64,12 +64,27 @@ std::size_t CountTipCharacters(std::string_view gbk) {
     return count;
 }
 
+bool IsLoneLeadByte(std::string_view bytes) {
+    return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x81 && static_cast<unsigned char>(bytes[0]) <= 0xFE;
+}
+
+namespace {
+
+bool EndsInLoneLeadByte(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < text.size(); i += GbkCharLength(text, i)) last = i;
+    return IsLoneLeadByte(text.substr(last));
+}
+
+}  // namespace
+
 TipContent InsertIntoTip(const TipContent& content, std::size_t begin, std::size_t end, std::string_view inserted,
                          Rgb colour) {
     TipContent result = content;
     result.colors.resize(result.text.size(), kWhite);
     end = std::min(end, result.text.size());
     begin = std::min(begin, end);
+    if (begin == result.text.size() && !inserted.empty() && EndsInLoneLeadByte(result.text)) result.text.back() = '?';
     result.text.replace(begin, end - begin, inserted);
     const auto at = result.colors.begin() + static_cast<std::ptrdiff_t>(begin);
     const auto after = result.colors.erase(at, at + static_cast<std::ptrdiff_t>(end - begin));

@@ -24,7 +24,11 @@ std::string AdmitTipText(std::string_view utf8);
 // Characters of GBK text as the field shows them: one for each character, whatever its bytes.
 std::size_t CountTipCharacters(std::string_view gbk);
 
-// The content with the bytes [begin, end) replaced by inserted text in colour.
+// Whether the bytes are a lead byte alone: a character cut short, which takes whatever byte follows it.
+bool IsLoneLeadByte(std::string_view bytes);
+
+// The content with the bytes [begin, end) replaced by inserted text in colour. A lead byte left alone at the
+// end of the content that text now follows becomes '?', so that it cannot take that text's first byte.
 TipContent InsertIntoTip(const TipContent& content, std::size_t begin, std::size_t end, std::string_view inserted,
                          Rgb colour);
 

@@ -100,6 +100,9 @@ std::optional<std::string> MapWindowsPath(const std::string& prefixDir, std::str
     for (std::size_t i = 0; i < components.size(); ++i) {
         const bool last = i + 1 == components.size();
         const std::string name = GbkToUtf8(components[i]);
+        // No Windows name holds either; a "/" (from a lead byte before a slash, which the conversion gives back)
+        // would split the name, and a zero byte end the path, on this side.
+        if (name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) return std::nullopt;
         const std::optional<std::string> entry = FindEntry(current, name);
         if (!entry && !last) return std::nullopt;
         current /= entry.value_or(name);

@@ -22,7 +22,8 @@ std::size_t FindLastSeparator(std::string_view gbkPath);
 // Maps a path like "C:\Games\Warcraft III\customkeys.txt" through prefixDir/dosdevices/c: to the Unix path
 // (UTF-8, as Wine names files). Each component matches an existing entry ignoring ASCII case, as Windows
 // does; a missing last component keeps its name as written. nullopt when the drive or a directory on the way
-// doesn't exist, and for a Windows path without a drive letter, which names no place in the prefix. Any other
+// doesn't exist, for a Windows path without a drive letter, which names no place in the prefix, and for a name
+// holding a zero byte or a byte that is no GBK character before a "/". Any other
 // path (a Unix or a relative one) is returned as it is.
 std::optional<std::string> MapWindowsPath(const std::string& prefixDir, std::string_view windowsPath);
 

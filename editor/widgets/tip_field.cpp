@@ -126,8 +126,16 @@ TipContent TipEdit::content() const {
 TipContent TipEdit::ContentWithOffsets(std::vector<std::size_t>& offsets) const {
     TipContent content;
     offsets.clear();
+    // A lead byte kept from a stored tip that ended inside a character would take the first byte of any text
+    // after it as its second: once text follows it, it is stored as '?', as a conversion stores such a byte.
+    std::size_t loneLead = std::string::npos;
+    auto settleLoneLead = [&] {
+        if (loneLead != std::string::npos) content.text[loneLead] = '?';
+        loneLead = std::string::npos;
+    };
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (block != document()->begin()) {
+            settleLoneLead();
             offsets.push_back(content.text.size());
             content.text += '\n';
             content.colors.push_back(kWhite);
@@ -141,6 +149,8 @@ TipContent TipEdit::ContentWithOffsets(std::vector<std::size_t>& offsets) const 
                 const int length = CharacterLength(text, i);
                 offsets.insert(offsets.end(), static_cast<std::size_t>(length), content.text.size());
                 const std::string bytes = GbkOf(text.mid(i, length), format);
+                if (!bytes.empty()) settleLoneLead();
+                if (IsLoneLeadByte(bytes)) loneLead = content.text.size();
                 content.text += bytes;
                 content.colors.insert(content.colors.end(), bytes.size(), colour);
                 i += length;

@@ -116,6 +116,16 @@ TEST(ColourRange, WidensToWholeCharactersAndWhiteClears) {
     EXPECT_EQ(ReadTip(content), "a\xb7\xef" "b");
 }
 
+TEST(ReadTip, LeavesALeadByteThatEndsTheTextOutsideTheRun) {
+    // A closing code after the lone lead byte would be read as its second byte and show as text.
+    TipContent content = RenderTip("ab\xC1");
+    ColourRange(content, 0, 3, kRed);
+    EXPECT_EQ(ReadTip(content), "|cffff0000ab|r\xC1");
+    const TipContent shown = RenderTip(ReadTip(content));
+    EXPECT_EQ(shown.text, "ab\xC1");
+    EXPECT_EQ(ColourLetters(shown), "rrw");
+}
+
 TEST(FitTipToCapacity, CutsAtCharacterAndCodeBoundaries) {
     struct Case {
         const char* coded;

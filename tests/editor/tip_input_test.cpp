@@ -65,5 +65,23 @@ TEST(FittingInsertion, StopsAtTheCharacterLimitOrTheRoom) {
     EXPECT_EQ(ReadTip(inserted), "|cffff0000a|r" + chinese);
 }
 
+// A stored tip cut inside a character ends in a lead byte alone; text typed after it must stay the text typed.
+TEST(InsertIntoTip, TurnsALeadByteLeftAloneAtTheEndIntoAQuestionMark) {
+    const struct {
+        const char* coded;
+        std::size_t at;
+        const char* expected;
+    } cases[] = {
+        {"ab\xF7", 3, "ab?ta"},
+        {"ab\xF7", 2, "abta\xF7"},             // typed before it: the byte stays where it was
+        {"a\xB7\xEF", 3, "a\xB7\xEFta"},     // a whole character's second byte is no lone byte
+    };
+    for (const auto& c : cases) {
+        const TipContent inserted = InsertIntoTip(RenderTip(c.coded), c.at, c.at, "ta", kWhite);
+        EXPECT_EQ(inserted.text, c.expected) << c.coded;
+        EXPECT_EQ(RenderTip(ReadTip(inserted)).text, c.expected) << c.coded;
+    }
+}
+
 }  // namespace
 }  // namespace keycard

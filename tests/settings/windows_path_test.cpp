@@ -23,7 +23,7 @@ TEST(WindowsPathTest, MapsThroughTheDriveIgnoringCase) {
     const std::string game = prefix + "/dosdevices/c:/Games/Warcraft III";
 
     const struct {
-        const char* windowsPath;
+        std::string_view windowsPath;
         std::optional<std::string> expected;
     } cases[] = {
         {"C:\\games\\warcraft iii\\customkeys.txt", game + "/CustomKeys.txt"},
@@ -39,6 +39,11 @@ TEST(WindowsPathTest, MapsThroughTheDriveIgnoringCase) {
         {"\\\\server\\share\\customkeys.txt", std::nullopt},
         {"C:\\Games\\Warcraft III\\CustomKeys.txt\\x", std::nullopt},
         {"D:\\customkeys.txt", std::nullopt},
+        // A lead byte before "/" converts to a replacement character and a real "/", which would split the name
+        // here; a zero byte would end the path.
+        {"C:\\Games\\\x8f/..\x8f/..\x8f/..\\secret.txt", std::nullopt},
+        {"C:\\Games\\\x8f/", std::nullopt},
+        {std::string_view("C:\\Games\\a\0b", 12), std::nullopt},
         {"/home/player/customkeys.txt", "/home/player/customkeys.txt"},
         {"/home/player/a\\b.txt", "/home/player/a\\b.txt"},
         {"CustomKeys.txt", "CustomKeys.txt"},

@@ -126,6 +126,13 @@ TEST_F(TipEditTest, RecodesTheContentOnceTheUserTypes) {
         {"a\xFF" "b", "c", "ca\xFF" "b"},
     };
     edit.setReadOnly(false);
+    // Typed after a stored tip that ends in a lead byte alone: that byte would take the typed text's first byte.
+    Give("ab\xF7");
+    edit.moveCursor(QTextCursor::End);
+    Type(edit, QStringLiteral("ta"));
+    EXPECT_EQ(Coded(), "ab?ta");
+
+    edit.setReadOnly(false);
     for (const Case& c : cases) {
         Give(c.coded);
         int edits = 0;
