@@ -32,28 +32,14 @@ const char kOtherKeys[] = "; downloaded\r\n[CmdMove]\r\nHotkey=W\r\n\r\n[OtherOn
 const std::string kFixture = std::string(KEYCARD_FIXTURES) + "/real/azerty-grid.txt";
 
 // A window over the game's key file dir/customkeys.txt, with other.txt beside it.
-struct Window {
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
-
-    explicit Window(std::optional<std::string> keyFileOption = std::nullopt) {
-        WriteFile(dir.File("user.reg"), HiveText("\"InstallPathX\"=\"" + dir.path().string() + "\"\n", ""));
-        WriteFile(gameFile(), kGameKeys);
+struct Window : testing::GameWindow {
+    explicit Window(std::optional<std::string> keyFileOption = std::nullopt)
+        : GameWindow(kGameKeys, std::move(keyFileOption)) {
         WriteFile(otherFile(), kOtherKeys);
-        form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt}, keyFileOption);
     }
-    ~Window() { dialogs.verifyAllUsed(); }
 
-    std::string gameFile() const { return dir.File("customkeys.txt"); }
+    std::string gameFile() const { return keyFilePath(); }
     std::string otherFile() const { return dir.File("other.txt"); }
-    template <class T = QWidget>
-    T* find(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
     bool unsaved() const { return find<QPushButton>("btSave")->isEnabled(); }
     const std::string& moveKey() const {
         return form->hotkeyTable()->at(static_cast<std::size_t>(*FindCommandBySection("CmdMove"))).value(Field::Hotkey);

@@ -24,13 +24,6 @@ const QString kGridQuestion = QStringLiteral("网格热键将改变 ");
 struct Window : testing::GameWindow {
     using GameWindow::GameWindow;
 
-    template <class T = QWidget>
-    T* find(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
     void clickSlot(int slot) {
         for (IconElement* element : form->findChildren<IconElement*>()) {
             if (element->isVisibleTo(form.get()) && element->tag() == slot) return form->PanelClick(element);

@@ -1,7 +1,10 @@
 #pragma once
 // A throw-away directory for a window test, and the registry hive it reads.
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +29,18 @@ struct GameWindow {
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
 
-    explicit GameWindow(std::string_view keyFile = {});
+    // keyFile: the key file's bytes, none when empty; keyFileOption: the window's --file.
+    explicit GameWindow(std::string_view keyFile = {}, std::optional<std::string> keyFileOption = std::nullopt);
     ~GameWindow();
+
+    template <class T = QWidget>
+    T* find(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // Runs the menu action of that name.
+    void trigger(const char* action) const;
 
     std::string keyFilePath() const { return dir.File("customkeys.txt"); }
     UnitTreeView* tree() const;

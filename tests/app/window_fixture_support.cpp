@@ -1,5 +1,7 @@
 #include "app/window_fixture.h"
 
+#include <QAction>
+
 #include "catalog/command_catalog.h"
 #include "editor/widgets/unit_tree_view.h"
 
@@ -14,11 +16,13 @@ std::string HiveText(const std::string& gameValues, const std::string& gamePlayV
     return text;
 }
 
-GameWindow::GameWindow(std::string_view keyFile) {
+GameWindow::GameWindow(std::string_view keyFile, std::optional<std::string> keyFileOption) {
     WriteFile(dir.File("user.reg"), HiveText("\"InstallPathX\"=\"" + dir.path().string() + "\"\n", ""));
     if (!keyFile.empty()) WriteFile(keyFilePath(), keyFile);
-    form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt});
+    form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt}, std::move(keyFileOption));
 }
+
+void GameWindow::trigger(const char* action) const { find<QAction>(action)->trigger(); }
 
 GameWindow::~GameWindow() { dialogs.verifyAllUsed(); }
 
