@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/command_line_run.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,21 +14,10 @@
 namespace keycard {
 namespace {
 
+using testing::Outcome;
+using testing::RunKeycard;
 using testing::ReadFile;
 using testing::TempDir;
-
-struct Outcome {
-    CommandLineResult result;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunWith(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandLineResult result = RunCommandLine(args, out, err);
-    return {result, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -37,18 +27,18 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CommandLine, WithoutACommandOpensTheWindow) {
-    EXPECT_EQ(RunWith({}).result.exitCode, std::nullopt);
-    const Outcome registry = RunWith({"--registry", "/tmp/hive.reg"});
+    EXPECT_EQ(RunKeycard({}).result.exitCode, std::nullopt);
+    const Outcome registry = RunKeycard({"--registry", "/tmp/hive.reg"});
     EXPECT_EQ(registry.result.exitCode, std::nullopt);
     EXPECT_EQ(registry.result.registryPath, "/tmp/hive.reg");
     EXPECT_EQ(registry.result.keyFile, std::nullopt);
-    const Outcome both = RunWith({"--file", "/tmp/mine.txt", "--registry", "/tmp/hive.reg"});
+    const Outcome both = RunKeycard({"--file", "/tmp/mine.txt", "--registry", "/tmp/hive.reg"});
     EXPECT_EQ(both.result.exitCode, std::nullopt);
     EXPECT_EQ(both.result.registryPath, "/tmp/hive.reg");
     EXPECT_EQ(both.result.keyFile, "/tmp/mine.txt");
 
-    EXPECT_EQ(RunWith({"--help"}).result.exitCode, 0);
-    const Outcome version = RunWith({"--version"});
+    EXPECT_EQ(RunKeycard({"--help"}).result.exitCode, 0);
+    const Outcome version = RunKeycard({"--version"});
     EXPECT_EQ(version.result.exitCode, 0);
     EXPECT_EQ(version.out, std::string("keycard ") + KEYCARD_VERSION + "\n");
 }
@@ -66,12 +56,12 @@ TEST(CommandLine, LangOverridesTheSystemsLanguage) {
 
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "");
-    const Outcome english = RunWith({"--lang", "en", "check", "--file", path});
+    const Outcome english = RunKeycard({"--lang", "en", "check", "--file", path});
     EXPECT_EQ(english.result.exitCode, 1);
     EXPECT_EQ(Lines(english.out).back(), "2 hotkey clashes on 1 command card");
 
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang"}, {"--lang", "fr"}, {"--lang", "zh"}}) {
-        const Outcome bad = RunWith(args);
+        const Outcome bad = RunKeycard(args);
         EXPECT_EQ(bad.result.exitCode, 2);
         EXPECT_TRUE(bad.err.starts_with("keycard: --lang takes zh_CN or en\nusage:")) << bad.err;
     }
@@ -80,7 +70,7 @@ TEST(CommandLine, LangOverridesTheSystemsLanguage) {
 TEST(CommandLine, DumpPrintsEveryCommandWithEscapedValues) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nTip=a\tb\\c\r\nHotkey=q\r\n");
-    const Outcome dump = RunWith({"dump", "--file", path});
+    const Outcome dump = RunKeycard({"dump", "--file", path});
     EXPECT_EQ(dump.result.exitCode, 0);
     const std::vector<std::string> lines = Lines(dump.out);
     ASSERT_EQ(lines.size(), 403u);
@@ -111,8 +101,8 @@ TEST(CommandLine, DumpPrintsUtf8TextAndEscapesEveryControlByte) {
         SCOPED_TRACE(c.tip);
         TempDir dir;
         const std::string path = dir.Write("customkeys.txt", std::string("[CmdMove]\r\nTip=") + c.tip + "\r\n");
-        EXPECT_EQ(Lines(RunWith({"dump", "--file", path}).out).at(0), "0\tCmdMove\tM\t" + c.text + "\t\t\t\t\t\t");
-        EXPECT_EQ(Lines(RunWith({"dump", "--raw", "--file", path}).out).at(0), "0\tCmdMove\tM\t" + c.raw + "\t\t\t\t\t\t");
+        EXPECT_EQ(Lines(RunKeycard({"dump", "--file", path}).out).at(0), "0\tCmdMove\tM\t" + c.text + "\t\t\t\t\t\t");
+        EXPECT_EQ(Lines(RunKeycard({"dump", "--raw", "--file", path}).out).at(0), "0\tCmdMove\tM\t" + c.raw + "\t\t\t\t\t\t");
     }
     // A NUL inside a value, wherever a load keeps it, is escaped too.
     TempDir dir;
@@ -120,18 +110,18 @@ TEST(CommandLine, DumpPrintsUtf8TextAndEscapesEveryControlByte) {
     for (const char* mode : {"", "--raw"}) {
         std::vector<std::string> args = {"dump", "--file", path};
         if (*mode != 0) args.push_back(mode);
-        const std::string out = RunWith(args).out;
+        const std::string out = RunKeycard(args).out;
         EXPECT_EQ(out.find('\0'), std::string::npos);
         EXPECT_EQ(out.find('\x1B'), std::string::npos);
     }
-    EXPECT_EQ(RunWith({"dump", "--file", path, "--raw", "--raw"}).result.exitCode, 2);
+    EXPECT_EQ(RunKeycard({"dump", "--file", path, "--raw", "--raw"}).result.exitCode, 2);
 }
 
 TEST(CommandLine, SetSavesLikeTheSaveButton) {
     TempDir dir;
     const std::string original = ReadFile(std::string(KEYCARD_FIXTURES) + "/real/zh-cn-gbk.txt");
     const std::string path = dir.Write("customkeys.txt", original);
-    const Outcome set = RunWith({"set", "--file", path, "cmdattack.HOTKEY=q", "CmdAttack.Tip=攻击"});
+    const Outcome set = RunKeycard({"set", "--file", path, "cmdattack.HOTKEY=q", "CmdAttack.Tip=攻击"});
     EXPECT_EQ(set.result.exitCode, 0) << set.err;
     std::set<std::string> names;
     for (const FieldInfo& info : kFields) names.insert(testing::Folded(info.keyRead));
@@ -139,7 +129,7 @@ TEST(CommandLine, SetSavesLikeTheSaveButton) {
     // The hot key is stored upper-cased, under the name the game reads.
     EXPECT_NE(ReadFile(path).find("[CmdAttack]\r\nTip=\xB9\xA5\xBB\xF7\r\nHotKey=Q\r\n"), std::string::npos);
 
-    const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
+    const std::vector<std::string> dumped = Lines(RunKeycard({"dump", "--file", path}).out);
     EXPECT_TRUE(dumped.at(1).starts_with("1\tCmdAttack\tQ\t攻击\t")) << dumped.at(1);
 }
 
@@ -161,7 +151,7 @@ TEST(CommandLine, SetStoresUtf8ArgumentsAsGbkAndRefusesWhatGbkCannotStore) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.value);
-        const Outcome set = RunWith({"set", "--file", path, std::string("CmdMove.Tip=") + c.value});
+        const Outcome set = RunKeycard({"set", "--file", path, std::string("CmdMove.Tip=") + c.value});
         EXPECT_EQ(set.result.exitCode, 2);
         EXPECT_NE(set.err.find(c.reason), std::string::npos) << set.err;
         EXPECT_NE(set.err.find("CmdMove.Tip"), std::string::npos) << set.err;
@@ -169,23 +159,23 @@ TEST(CommandLine, SetStoresUtf8ArgumentsAsGbkAndRefusesWhatGbkCannotStore) {
         EXPECT_EQ(ReadFile(path), original);
     }
 
-    const Outcome euro = RunWith({"set", "--file", path, "CmdMove.Tip=\xE2\x82\xAC 5 攻击"});
+    const Outcome euro = RunKeycard({"set", "--file", path, "CmdMove.Tip=\xE2\x82\xAC 5 攻击"});
     ASSERT_EQ(euro.result.exitCode, 0) << euro.err;
     EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nTip=\x80 5 \xB9\xA5\xBB\xF7\r\n");
 
-    const std::string help = RunWith({"--help"}).out;
+    const std::string help = RunKeycard({"--help"}).out;
     for (const char* word : {"--raw", "UTF-8", "GBK", "\\xNN"}) EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
 TEST(CommandLine, ValuesWithOuterBlanksOrQuotesSurviveASave) {
     TempDir dir;
     const std::string path = dir.File("customkeys.txt");
-    const Outcome set = RunWith({"set", "--file", path, "CmdMove.Tip= padded\t", "CmdMove.UnTip=\"quoted\"",
+    const Outcome set = RunKeycard({"set", "--file", path, "CmdMove.Tip= padded\t", "CmdMove.UnTip=\"quoted\"",
                                  "CmdMove.ResearchTip='single'", "CmdMove.ReviveTip=\""});
     ASSERT_EQ(set.result.exitCode, 0) << set.err;
     EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nTip=\" padded\t\"\r\nUnTip=\"\"quoted\"\"\r\n"
                               "ResearchTip=\"'single'\"\r\nReviveTip=\"\r\n");
-    const std::vector<std::string> dumped = Lines(RunWith({"dump", "--file", path}).out);
+    const std::vector<std::string> dumped = Lines(RunKeycard({"dump", "--file", path}).out);
     EXPECT_EQ(dumped.at(0), "0\tCmdMove\tM\t padded\\t\t\t\"quoted\"\t\t'single'\t\"\t");
 }
 
@@ -238,14 +228,14 @@ TEST(CommandLine, BadArgumentsAndFailedSavesChangeNothing) {
         {{"dump", "--file", dir.File("folder")}, 1},
     };
     for (const Case& c : cases) {
-        const Outcome run = RunWith(c.args);
+        const Outcome run = RunKeycard(c.args);
         EXPECT_EQ(run.result.exitCode, c.exitCode) << c.args.back();
         EXPECT_FALSE(run.err.empty()) << c.args.back();
         EXPECT_TRUE(run.out.empty()) << c.args.back();
     }
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
-    EXPECT_EQ(Lines(RunWith({"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
+    EXPECT_EQ(Lines(RunKeycard({"set", "--file", dir.File("folder"), "CmdAttack.Hotkey=Q"}).err).size(), 1u);
 }
 
 // The unreadable file loads as the defaults, so setting a default value looks like no change at all.
@@ -253,8 +243,8 @@ TEST(CommandLine, SetOnAFileThatCouldNotBeReadFailsEvenWithADefaultValue) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
     std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
-    const std::string defaultHotkey = Lines(RunWith({"dump", "--file", dir.Write("empty.txt", "")}).out).at(1).substr(12, 1);
-    const Outcome set = RunWith({"set", "--file", path, "CmdAttack.Hotkey=" + defaultHotkey});
+    const std::string defaultHotkey = Lines(RunKeycard({"dump", "--file", dir.Write("empty.txt", "")}).out).at(1).substr(12, 1);
+    const Outcome set = RunKeycard({"set", "--file", path, "CmdAttack.Hotkey=" + defaultHotkey});
     EXPECT_EQ(set.result.exitCode, 1);
     EXPECT_NE(set.err.find("File too large"), std::string::npos) << set.err;
     EXPECT_EQ(std::filesystem::file_size(path), 64u * 1024 * 1024 + 1);
@@ -265,7 +255,7 @@ TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
     dir.Write("customkeys.txt.lock", std::to_string(::getppid()) + "\n");
-    const Outcome busy = RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"});
+    const Outcome busy = RunKeycard({"set", "--file", path, "CmdAttack.Hotkey=Q"});
     EXPECT_EQ(busy.result.exitCode, 1);
     EXPECT_NE(busy.err.find("process " + std::to_string(::getppid())), std::string::npos) << busy.err;
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
@@ -276,7 +266,7 @@ TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
     if (gone == 0) ::_exit(0);
     ::waitpid(gone, nullptr, 0);
     dir.Write("customkeys.txt.lock", std::to_string(gone) + "\n");
-    EXPECT_EQ(RunWith({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
+    EXPECT_EQ(RunKeycard({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotKey=Q\n");
     EXPECT_EQ(ReadFile(path + ".bak"), "[CmdAttack]\nHotkey=W\n");
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "customkeys.txt.bak"}));
@@ -284,7 +274,7 @@ TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
     TempDir dir;
-    const Outcome typo = RunWith({"check", "--file", dir.File("customkeys.txt")});
+    const Outcome typo = RunKeycard({"check", "--file", dir.File("customkeys.txt")});
     EXPECT_EQ(typo.result.exitCode, 2) << "a named file that is not there is no check of the defaults";
     EXPECT_NE(typo.err.find("cannot read"), std::string::npos);
 
@@ -293,19 +283,19 @@ TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
     const std::string hive = dir.Write("user.reg", "WINE REGISTRY Version 2\n\n"
                                                    "[Software\\\\Blizzard Entertainment\\\\Warcraft III] 1700000000\n"
                                                    "\"InstallPathX\"=\"" + dir.File("") + "\"\n");
-    const Outcome defaults = RunWith({"check", "--registry", hive});
+    const Outcome defaults = RunKeycard({"check", "--registry", hive});
     EXPECT_EQ(defaults.result.exitCode, 1);
     EXPECT_EQ(Lines(defaults.out).size(), 3u) << defaults.out;
 
     dir.Write("customkeys.txt", "[Slo2]\r\nHotkey=X\r\n[Adri]\r\nHotkey=Z\r\n");
-    const Outcome fromSettings = RunWith({"check", "--registry", hive});
+    const Outcome fromSettings = RunKeycard({"check", "--registry", hive});
     EXPECT_EQ(fromSettings.result.exitCode, 0) << fromSettings.out << fromSettings.err;
-    EXPECT_EQ(RunWith({"check", "--file", dir.File("customkeys.txt")}).result.exitCode, 0);
+    EXPECT_EQ(RunKeycard({"check", "--file", dir.File("customkeys.txt")}).result.exitCode, 0);
 
-    const Outcome noInstallPath = RunWith({"check", "--registry", dir.Write("empty.reg", "WINE REGISTRY Version 2\n")});
+    const Outcome noInstallPath = RunKeycard({"check", "--registry", dir.Write("empty.reg", "WINE REGISTRY Version 2\n")});
     EXPECT_EQ(noInstallPath.result.exitCode, 2);
     EXPECT_NE(noInstallPath.err.find("--file"), std::string::npos);
-    EXPECT_EQ(RunWith({"check", "extra"}).result.exitCode, 2);
+    EXPECT_EQ(RunKeycard({"check", "extra"}).result.exitCode, 2);
 }
 
 }  // namespace

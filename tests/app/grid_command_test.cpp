@@ -6,40 +6,31 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/command_line_run.h"
 #include "keyfile/test_files.h"
 
 namespace keycard {
 namespace {
 
+using testing::Outcome;
+using testing::RunKeycard;
 using testing::ReadFile;
 using testing::TempDir;
-
-struct Outcome {
-    std::optional<int> exitCode;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunGridArgs(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const CommandLineResult result = RunCommandLine(args, out, err);
-    return {result.exitCode, out.str(), err.str()};
-}
 
 TEST(GridCommand, LaysOutTheFileAndKeepsTheRest) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "// mine\r\n[CmdMove]\r\nHotkey=M\r\nButtonpos=0,0\r\n");
-    const Outcome run = RunGridArgs({"grid", "--layout", "qwerty", "--file", path});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const Outcome run = RunKeycard({"grid", "--layout", "qwerty", "--file", path});
+    EXPECT_EQ(run.result.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(" commands changed"), std::string::npos);
     const std::string saved = ReadFile(path);
     EXPECT_EQ(saved.rfind("// mine\r\n[CmdMove]\r\nHotKey=Q\r\nButtonpos=0,0\r\nTip=", 0), 0u) << saved;
     EXPECT_NE(saved.find("[AHbz]\r\nHotKey=Z\r\n"), std::string::npos);
 
     // The same layout again changes nothing; --keep-tips leaves the tips as they are.
-    EXPECT_EQ(RunGridArgs({"grid", "--file", path, "--layout", "QWERASDFZXCV"}).out, "0 commands changed\n");
+    EXPECT_EQ(RunKeycard({"grid", "--file", path, "--layout", "QWERASDFZXCV"}).out, "0 commands changed\n");
     const std::string keptPath = dir.Write("kept.txt", "");
-    EXPECT_EQ(RunGridArgs({"grid", "--layout", "azerty", "--keep-tips", "--file", keptPath}).exitCode, 0);
+    EXPECT_EQ(RunKeycard({"grid", "--layout", "azerty", "--keep-tips", "--file", keptPath}).result.exitCode, 0);
     EXPECT_EQ(ReadFile(keptPath).find("Tip="), std::string::npos);
 }
 
@@ -57,8 +48,8 @@ TEST(GridCommand, BadArgumentsWriteNothing) {
         {"grid", "--file", path, "--layout"},
     };
     for (const auto& args : cases) {
-        const Outcome run = RunGridArgs(args);
-        EXPECT_EQ(run.exitCode, 2) << args[2];
+        const Outcome run = RunKeycard(args);
+        EXPECT_EQ(run.result.exitCode, 2) << args[2];
         EXPECT_FALSE(run.err.empty());
         EXPECT_TRUE(run.out.empty());
     }
@@ -66,8 +57,8 @@ TEST(GridCommand, BadArgumentsWriteNothing) {
 
     // Another writer holding the file's lock: nothing written, the lock left to its owner.
     testing::WriteFile(path + ".lock", std::to_string(::getppid()) + "\n");
-    const Outcome locked = RunGridArgs({"grid", "--layout", "qwerty", "--file", path});
-    EXPECT_EQ(locked.exitCode, 1);
+    const Outcome locked = RunKeycard({"grid", "--layout", "qwerty", "--file", path});
+    EXPECT_EQ(locked.result.exitCode, 1);
     EXPECT_NE(locked.err.find("cannot save"), std::string::npos);
     EXPECT_EQ(ReadFile(path), "[CmdMove]\nHotkey=M\n");
     EXPECT_TRUE(std::filesystem::exists(path + ".lock"));

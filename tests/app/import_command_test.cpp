@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/command_line_run.h"
 #include "catalog/command_catalog.h"
 #include "keyfile/hotkey_table.h"
 #include "keyfile/test_files.h"
@@ -10,23 +11,13 @@
 namespace keycard {
 namespace {
 
+using testing::Outcome;
+using testing::RunKeycard;
 using testing::ReadFile;
 using testing::TempDir;
 
 const std::string kFixture = std::string(KEYCARD_FIXTURES) + "/real/azerty-grid.txt";
 const char kMine[] = "; mine\r\n[CmdMove]\r\nHotkey=Q\r\n\r\n[MyOwnSection]\r\nfoo=bar\r\n";
-
-struct Outcome {
-    std::optional<int> exitCode;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunArgs(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const CommandLineResult result = RunCommandLine(args, out, err);
-    return {result.exitCode, out.str(), err.str()};
-}
 
 TEST(ImportCommand, TakesTheOtherFilesCommandsKeepsTheRestAndBacksUp) {
     TempDir dir;
@@ -36,8 +27,8 @@ TEST(ImportCommand, TakesTheOtherFilesCommandsKeepsTheRestAndBacksUp) {
     int differing = 0;
     for (std::size_t i = 0; i < before.size(); ++i) differing += before[i].values != other[i].values;
 
-    const Outcome run = RunArgs({"import", "--from", kFixture, "--file", path});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const Outcome run = RunKeycard({"import", "--from", kFixture, "--file", path});
+    EXPECT_EQ(run.result.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, std::to_string(differing) + " commands changed\n");
     const HotkeyTable after = LoadHotkeyTable(path);
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].values, other[i].values) << after[i].sectionName;
@@ -46,7 +37,7 @@ TEST(ImportCommand, TakesTheOtherFilesCommandsKeepsTheRestAndBacksUp) {
     EXPECT_NE(saved.find("[MyOwnSection]\r\nfoo=bar\r\n"), std::string::npos);  // nothing but the values is taken
     EXPECT_EQ(ReadFile(path + ".bak"), kMine);
 
-    EXPECT_EQ(RunArgs({"import", "--file", path, "--from", kFixture}).out, "0 commands changed\n");
+    EXPECT_EQ(RunKeycard({"import", "--file", path, "--from", kFixture}).out, "0 commands changed\n");
 }
 
 TEST(ImportCommand, ABadOtherFileOrBadArgumentsWriteNothing) {
@@ -67,8 +58,8 @@ TEST(ImportCommand, ABadOtherFileOrBadArgumentsWriteNothing) {
         {{"import", "--from", kFixture, "extra", "--file", path}, 2, "import takes no argument 'extra'"},
     };
     for (const auto& c : cases) {
-        const Outcome run = RunArgs(c.args);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+        const Outcome run = RunKeycard(c.args);
+        EXPECT_EQ(run.result.exitCode, c.exitCode) << c.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }
     EXPECT_EQ(ReadFile(path), kMine);
