@@ -315,10 +315,6 @@ std::optional<std::string> CreateFileAtomically(const std::string& path, std::st
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-}  // namespace keycard
-
-namespace keycard {
-
 std::optional<std::string> RemoveFile(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::nullopt : std::optional<std::string>(ErrorText(errno));
