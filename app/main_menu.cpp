@@ -46,13 +46,14 @@ QMenuBar* BuildMainMenu(TForm1* form) {
         const char* text;
         const char* layout;
     } presets[] = {
-        {"actGridQwerty", "QWERTY(&Q)", "qwerty"},
-        {"actGridQwertz", "QWERTZ(&Z)", "qwertz"},
-        {"actGridAzerty", "AZERTY(&A)", "azerty"},
+        // Chinese menus put the access key in parentheses; English ones mark a letter of the name.
+        {"actGridQwerty", QT_TRANSLATE_NOOP("keycard::TForm1", "QWERTY(&Q)"), "qwerty"},
+        {"actGridQwertz", QT_TRANSLATE_NOOP("keycard::TForm1", "QWERTZ(&Z)"), "qwertz"},
+        {"actGridAzerty", QT_TRANSLATE_NOOP("keycard::TForm1", "AZERTY(&A)"), "azerty"},
     };
     for (const auto& preset : presets) {
         const QString layout = QString::fromUtf8(preset.layout);
-        AddAction(grid, preset.action, QString::fromUtf8(preset.text), [form, layout] { form->GridPresetClick(layout); });
+        AddAction(grid, preset.action, TForm1::tr(preset.text), [form, layout] { form->GridPresetClick(layout); });
     }
     AddAction(grid, "actGridCustom", TForm1::tr("自定义(&C)…"), [form] { form->GridCustomClick(); });
     AddAction(tools, "actAllClashes", TForm1::tr("全部冲突检查(&K)…"), [form] { form->AllClashesClick(); });

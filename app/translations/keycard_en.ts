@@ -443,5 +443,17 @@ The file&apos;s current content and unsaved changes will be lost; the backup sta
         <source>恢复失败：%1</source>
         <translation>Cannot restore %1</translation>
     </message>
+    <message>
+        <source>QWERTY(&amp;Q)</source>
+        <translation>&amp;QWERTY</translation>
+    </message>
+    <message>
+        <source>QWERTZ(&amp;Z)</source>
+        <translation>QWERT&amp;Z</translation>
+    </message>
+    <message>
+        <source>AZERTY(&amp;A)</source>
+        <translation>&amp;AZERTY</translation>
+    </message>
 </context>
 </TS>
