@@ -110,8 +110,7 @@ std::string ReadTip(const TipContent& content) {
         // A character takes the colour of its first byte, so no code ever splits it. A lead byte that ends the
         // text without its second byte is written plain: the bar of a closing code after it would become that
         // second byte.
-        const bool loneLead = n == 1 && i + 1 == text.size() && static_cast<unsigned char>(text[i]) >= 0x81 &&
-                              static_cast<unsigned char>(text[i]) <= 0xFE;
+        const bool loneLead = n == 1 && i + 1 == text.size() && IsGbkLeadByte(static_cast<unsigned char>(text[i]));
         const Rgb colour = i < content.colors.size() && !loneLead ? content.colors[i] : kWhite;
         if (colour != current) {
             if (runOpen) coded += kClosing;

@@ -12,26 +12,6 @@ namespace {
 
 constexpr std::string_view kRefusedCharacters = ",=\\|";
 
-// Length of the UTF-8 sequence a lead byte starts, 0 for a byte that starts none.
-std::size_t Utf8SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-char32_t CodePoint(std::string_view sequence) {
-    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(sequence[i])); };
-    switch (sequence.size()) {
-        case 1: return byte(0);
-        case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-        case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-        default:
-            return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    }
-}
-
 bool IsRefused(char32_t c) {
     const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
     const bool privateUse = c >= 0xE000 && c <= 0xF8FF;
@@ -45,13 +25,15 @@ std::string AdmitTipText(std::string_view utf8) {
     std::string admitted;
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < utf8.size() && count < kTipMaxCharacters;) {
-        std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
-        if (n == 0 || pos + n > utf8.size()) n = 1;  // a stray byte goes alone; the conversion refuses it
-        const std::string_view character = utf8.substr(pos, n);
-        pos += n;
-        const std::optional<std::string> gbk = Utf8ToGbk(character);
-        // The conversion refuses what is no valid UTF-8 (a surrogate half included) and what GBK lacks.
-        if (!gbk || gbk->empty() || gbk->size() > 2 || IsRefused(CodePoint(character))) continue;
+        const std::optional<Utf8Char> character = Utf8CharAt(utf8, pos);
+        // A byte that starts no valid UTF-8 character (a surrogate half included) is dropped alone.
+        if (!character) {
+            ++pos;
+            continue;
+        }
+        const std::optional<std::string> gbk = Utf8ToGbk(utf8.substr(pos, character->length));
+        pos += character->length;
+        if (!gbk || gbk->empty() || gbk->size() > 2 || IsRefused(character->code)) continue;
         admitted += *gbk;
         ++count;
     }
@@ -65,7 +47,7 @@ std::size_t CountTipCharacters(std::string_view gbk) {
 }
 
 bool IsLoneLeadByte(std::string_view bytes) {
-    return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x81 && static_cast<unsigned char>(bytes[0]) <= 0xFE;
+    return bytes.size() == 1 && IsGbkLeadByte(static_cast<unsigned char>(bytes[0]));
 }
 
 namespace {

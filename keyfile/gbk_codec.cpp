@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "keyfile/gbk_text.h"
+
 namespace keycard {
 
 namespace {
@@ -92,13 +94,10 @@ std::u16string FromUtf16LeBytes(std::string_view bytes) {
     return text;
 }
 
-bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
-
 // Bytes taken by a sequence the decoder rejected at pos.
 std::size_t RejectedLength(std::string_view gbk, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(gbk[pos]);
-    const bool pair = lead >= 0x81 && lead <= 0xFE && pos + 1 < gbk.size() &&
-                      IsTrailByte(static_cast<unsigned char>(gbk[pos + 1]));
+    const bool pair = IsGbkLeadByte(lead) && pos + 1 < gbk.size() && IsGbkTrailByte(static_cast<unsigned char>(gbk[pos + 1]));
     return pair ? 2 : 1;
 }
 
@@ -131,6 +130,31 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
     out.reserve(utf8.size());
     if (encoder.Append(utf8, 0, out) != utf8.size()) return std::nullopt;
     return out;
+}
+
+std::optional<Utf8Char> Utf8CharAt(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead < 0x80) return Utf8Char{1, lead};
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (pos + length > text.size()) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    return Utf8Char{length, code};
 }
 
 std::string Utf16ToGbk(std::u16string_view text) {

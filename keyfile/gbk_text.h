@@ -8,6 +8,10 @@
 
 namespace keycard {
 
+// A byte that starts a two-byte character.
+inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+// A byte that can end one.
+inline bool IsGbkTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
 // Length in bytes of the character starting at pos (2 for a lead byte followed by another byte, else 1).
 std::size_t GbkCharLength(std::string_view text, std::size_t pos);
 
