@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -218,13 +219,13 @@ void TForm1::FormCreate() {
 bool TForm1::StartWithKeyFileOption() {
     const std::string& path = *keyFileOption_;
     // A file that doesn't exist yet is a new key file: the defaults, which a save creates.
-    if (ReadWholeFile(path).exists) {
-        std::string problem;
-        if (!LoadNamedKeyFile(path, problem)) {
-            dialogs_.message(this, tr("无法打开：%1\n%2").arg(QString::fromStdString(path), QString::fromStdString(problem)),
-                             tr("错误"), Buttons::Ok);
-            return false;
-        }
+    std::string problem;
+    std::error_code error;
+    const bool absent = !std::filesystem::exists(path, error) && !error;
+    if (!absent && !LoadNamedKeyFile(path, problem)) {
+        dialogs_.message(this, tr("无法打开：%1\n%2").arg(QString::fromStdString(path), QString::fromStdString(problem)),
+                         tr("错误"), Buttons::Ok);
+        return false;
     }
     KeyFilePath = path;
     chkCustom->setChecked(ReadCustomKeysSwitch(hive_.path));
@@ -240,7 +241,7 @@ void TForm1::LoadKeyFile() {
         // A path that names no file here reads as a missing file: the defaults.
         const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
         keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
-        table = file ? LoadHotkeyTable(*file) : HotkeyTable(CommandCatalog());
+        table = LoadHotkeyTable(keyFileAsLoaded_);
         UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();

@@ -44,10 +44,15 @@ HotkeyTable LoadHotkeyTable(const std::string& keyFilePath) {
 }
 
 HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::string>& readError) {
+    FileContents file = ReadWholeFile(keyFilePath);
+    readError = file.error;
+    return LoadHotkeyTable(file);
+}
+
+HotkeyTable LoadHotkeyTable(const FileContents& contents) {
     const std::vector<CommandRecord>& catalog = CommandCatalog();
     ProfileFile file;
-    file.SetFileName(keyFilePath);
-    readError = file.ReadError();
+    file.SetFile(std::string(), contents);
     HotkeyTable table;
     table.reserve(catalog.size());
     for (const CommandRecord& defaults : catalog) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/command_record.h"
+#include "keyfile/atomic_file.h"
 
 namespace keycard {
 
@@ -17,6 +18,9 @@ using HotkeyTable = std::vector<CommandRecord>;
 HotkeyTable LoadHotkeyTable(const std::string& keyFilePath);
 // The same, and readError tells why the file, which exists, could not be read (it then loads as missing).
 HotkeyTable LoadHotkeyTable(const std::string& keyFilePath, std::optional<std::string>& readError);
+
+// The same from the key file's contents as already read, so that a caller who keeps them reads the file once.
+HotkeyTable LoadHotkeyTable(const FileContents& file);
 
 // Writes the sections of the modified records: each key whose value differs from the default (ASCII case
 // ignored) and from what its line already loads as, and removes each that equals the default. A line left alone

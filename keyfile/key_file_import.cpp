@@ -19,13 +19,7 @@ std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string
         problem = "not a text file";
         return std::nullopt;
     }
-    std::optional<std::string> readError;
-    HotkeyTable table = LoadHotkeyTable(path, readError);
-    if (readError) {
-        problem = *readError;
-        return std::nullopt;
-    }
-    return table;
+    return LoadHotkeyTable(file);
 }
 
 int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other) {

@@ -92,8 +92,12 @@ struct Edit {
 }  // namespace
 
 void ProfileFile::SetFileName(std::string path) {
+    FileContents file = ReadWholeFile(path);
+    SetFile(std::move(path), std::move(file));
+}
+
+void ProfileFile::SetFile(std::string path, FileContents file) {
     path_ = std::move(path);
-    FileContents file = ReadWholeFile(path_);
     original_ = std::move(file.bytes);
     readError_ = std::move(file.error);
     Parse();

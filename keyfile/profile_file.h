@@ -10,12 +10,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "keyfile/atomic_file.h"
+
 namespace keycard {
 
 class ProfileFile {
 public:
     // Reads and indexes the file; a missing or unreadable file reads as empty (Save() reports the latter).
     void SetFileName(std::string path);
+    // The same for the file at path as it was already read.
+    void SetFile(std::string path, FileContents file);
     // Section that following reads and writes address; names match ignoring ASCII case.
     void SetSection(std::string_view section);
 
