@@ -4,12 +4,12 @@
 
 #include "app/grid_command.h"
 #include "app/import_command.h"
+#include "app/key_file_command.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/terminal_text.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
-#include "keyfile/file_lock.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/hotkey_table.h"
 
@@ -154,24 +154,15 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
         if (!assignment) return UsageError(err, problem);
         assignments.push_back(std::move(*assignment));
     }
-    // Held from the load to the save: another writer's save in between would be lost.
-    std::string problem;
-    const std::optional<FileLock> lock = FileLock::Take(*args.file, problem);
-    if (!lock) {
-        err << "keycard: cannot save " << *args.file << ": " << problem << "\n";
-        return kExitFailed;
-    }
-    HotkeyTable table = LoadHotkeyTable(*args.file);
-    for (Assignment& assignment : assignments) {
-        CommandRecord& record = table[static_cast<std::size_t>(assignment.command)];
-        record.value(assignment.field) = std::move(assignment.value);
-        record.modified = true;
-    }
-    if (const auto error = SaveHotkeyTable(table, *args.file)) {
-        err << "keycard: cannot save " << *args.file << ": " << *error << "\n";
-        return kExitFailed;
-    }
-    return 0;
+    const auto assign = [&](HotkeyTable& table) {
+        for (Assignment& assignment : assignments) {
+            CommandRecord& record = table[static_cast<std::size_t>(assignment.command)];
+            record.value(assignment.field) = std::move(assignment.value);
+            record.modified = true;
+        }
+        return static_cast<int>(assignments.size());
+    };
+    return EditKeyFile(*args.file, assign, err) ? 0 : kExitFailed;
 }
 
 // The game's key file from the settings, for a command given no --file; nullopt when the settings name none.

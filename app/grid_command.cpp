@@ -5,7 +5,8 @@
 namespace keycard {
 
 int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err) {
-    return EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ApplyGridLayout(table, keys, keepTips); }, out, err);
+    return ReportChanged(
+        EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ApplyGridLayout(table, keys, keepTips); }, err), out);
 }
 
 }  // namespace keycard

@@ -14,7 +14,8 @@ int RunImport(const std::string& keyFilePath, const std::string& otherPath, std:
         err << "keycard: cannot import " << otherPath << ": " << problem << "\n";
         return 1;
     }
-    return EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ImportHotkeys(table, *other); }, out, err);
+    return ReportChanged(EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ImportHotkeys(table, *other); }, err),
+                         out);
 }
 
 }  // namespace keycard

@@ -7,27 +7,32 @@
 
 namespace keycard {
 
-int EditKeyFile(const std::string& keyFilePath, const std::function<int(HotkeyTable&)>& edit, std::ostream& out,
-                std::ostream& err) {
+std::optional<int> EditKeyFile(const std::string& keyFilePath, const std::function<int(HotkeyTable&)>& edit,
+                               std::ostream& err) {
     // Held from the load to the save: another writer's save in between would be lost.
     std::string problem;
     const std::optional<FileLock> lock = FileLock::Take(keyFilePath, problem);
     if (!lock) {
         err << "keycard: cannot save " << keyFilePath << ": " << problem << "\n";
-        return 1;
+        return std::nullopt;
     }
     std::optional<std::string> error;
     HotkeyTable table = LoadHotkeyTable(keyFilePath, error);
     if (error) {
         err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
-        return 1;
+        return std::nullopt;
     }
     const int changed = edit(table);
     if (const auto saveError = SaveHotkeyTable(table, keyFilePath)) {
         err << "keycard: cannot save " << keyFilePath << ": " << *saveError << "\n";
-        return 1;
+        return std::nullopt;
     }
-    out << changed << " commands changed\n";
+    return changed;
+}
+
+int ReportChanged(const std::optional<int>& changed, std::ostream& out) {
+    if (!changed) return 1;
+    out << *changed << " commands changed\n";
     return 0;
 }
 
