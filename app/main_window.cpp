@@ -393,6 +393,12 @@ void TForm1::ShowCommand(const IconElement& element) {
     columnView_->ShowColumn(chkAutoTip->isChecked());
 }
 
+void TForm1::ShowCommandOnCard(int command) {
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        if (command >= 0 && card_->slotCommand[slot] == command) return ShowCommand(*card_->elements()[slot]);
+    }
+}
+
 void TForm1::PanelClick(IconElement* element) {
     if (!table) return;
     const int command = card_->slotCommand[element->tag()];

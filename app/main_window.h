@@ -98,6 +98,8 @@ private:
     void ShowCommandCard(int node);
     // Puts the command of the clicked slot in the column.
     void ShowCommand(const IconElement& element);
+    // Puts command in the column through the first slot of the shown card that holds it, if any.
+    void ShowCommandOnCard(int command);
     void LoadKeyFile();
     // The start-up with the file given on the command line; false when it is no key file and the usual start-up
     // should run.

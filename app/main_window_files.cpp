@@ -21,8 +21,6 @@ namespace keycard {
 
 namespace {
 
-
-
 QString Reason(const QString& what, const std::string& path, const std::string& problem) {
     return what.arg(QString::fromStdString(path)) + QStringLiteral("\n") + QString::fromStdString(problem);
 }
@@ -64,9 +62,7 @@ void TForm1::RefreshShownCard() {
     const int command = selectedCommand;
     shownNode = -1;
     ShowCommandCard(node);
-    for (int slot = 0; slot < kCardSlots; ++slot) {
-        if (command >= 0 && card_->slotCommand[slot] == command) return ShowCommand(*card_->elements()[slot]);
-    }
+    ShowCommandOnCard(command);
 }
 
 void TForm1::OpenClick() {

@@ -4,7 +4,6 @@
 #include <QRadioButton>
 
 #include "app/about.h"
-#include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
@@ -19,14 +18,6 @@ namespace keycard {
 namespace {
 
 QString GridCaption() { return TForm1::tr("网格热键"); }
-
-// The element of the first slot of the shown card that holds command, or nullptr.
-const IconElement* SlotOf(const CommandCardView& card, int command) {
-    for (int slot = 0; slot < kCardSlots; ++slot) {
-        if (card.slotCommand[slot] == command) return card.elements()[slot];
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -64,11 +55,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     }
     *table = std::move(laidOut);
     btSave->setEnabled(true);
-    const int node = shownNode;
-    const int command = selectedCommand;
-    shownNode = -1;
-    ShowCommandCard(node);
-    if (const IconElement* element = SlotOf(*card_, command)) ShowCommand(*element);
+    RefreshShownCard();
 }
 
 void TForm1::AllClashesClick() {
@@ -100,7 +87,7 @@ void TForm1::AllClashesClick() {
     }
     if (!tvBuilding->selectNode(clash.node) || shownNode != clash.node) return;
     CommitCommand();
-    if (const IconElement* element = SlotOf(*card_, clash.higher)) ShowCommand(*element);
+    ShowCommandOnCard(clash.higher);
 }
 
 void TForm1::AboutClick() {
