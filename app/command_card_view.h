@@ -28,14 +28,13 @@ public:
     void Show(int node, const HotkeyTable& table);
 
     const std::array<IconElement*, kCardSlots>& elements() const { return slotIcon_; }
+    // The picture of a picture owner, converted the first time it is shown and kept.
+    const QPixmap& PictureOf(int owner);
 
     std::array<int, kCardSlots> slotCommand;  // command after the template fallback; negative: empty
     std::array<int, kCardSlots> slotLink;     // -1 none, n or kCrossLink + n: node n
 
 private:
-    // The picture of a picture owner, converted the first time a card shows it.
-    const QPixmap& PictureOf(int owner);
-
     const IconTable& icons_;
     std::array<IconElement*, kCardSlots> slotIcon_{};
     std::vector<std::optional<QPixmap>> pictures_;  // by command number; set for the owners shown so far

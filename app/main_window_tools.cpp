@@ -4,13 +4,13 @@
 #include <QRadioButton>
 
 #include "app/about.h"
+#include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "catalog/command_catalog.h"
 #include "check/catalog_clashes.h"
-#include "editor/widgets/image_convert.h"
 #include "editor/widgets/unit_tree_view.h"
 
 namespace keycard {
@@ -62,9 +62,10 @@ void TForm1::AllClashesClick() {
     if (!table) return;
     CommitCommand();
     const std::vector<CardClash> clashes = FindAllClashes(*table);
+    // The card's own conversions, kept for when those cards are shown.
     auto picture = [this](int command) {
-        const Image* image = icons_.picture(IconOwner(command));
-        return image ? ToPixmap(*image) : QPixmap();
+        const int owner = IconOwner(command);
+        return IsCommandNumber(owner) ? card_->PictureOf(owner) : QPixmap();
     };
     std::vector<ClashListRow> rows;
     for (const CardClash& clash : clashes) {
