@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <map>
 #include <ostream>
+#include <set>
+#include <string_view>
 
 #include "app/grid_command.h"
 #include "app/import_command.h"
@@ -52,48 +56,100 @@ int UsageError(std::ostream& err, const std::string& reason) {
     return kExitUsage;
 }
 
-// The arguments after a subcommand: "--file PATH" (and for check "--registry PATH") anywhere, everything else
-// in order.
-struct SubcommandArgs {
-    std::optional<std::string> file;
-    std::optional<std::string> registry;
-    std::vector<std::string> operands;
+// An option followed by its value, and what that value is ("a path").
+struct ValueOption {
+    std::string_view name;
+    std::string_view value;
 };
 
-std::optional<SubcommandArgs> ParseSubcommand(const std::vector<std::string>& args, std::string& problem) {
-    // check, grid and import work on the game's own key file unless told otherwise.
-    const bool isCheck = args[0] == "check" || args[0] == "grid" || args[0] == "import";
+// What a subcommand takes besides its operands: options with a value, each at most once, and flags.
+struct SubcommandOptions {
+    std::string_view name;
+    bool gameKeyFileByDefault;  // works on the game's own key file without --file, and takes --registry PATH
+    std::vector<ValueOption> valueOptions;
+    std::vector<std::string_view> flags;
+};
+
+const std::vector<SubcommandOptions>& Subcommands() {
+    static const std::vector<SubcommandOptions> subcommands{
+        {"dump", false, {}, {"--raw"}},
+        {"set", false, {}, {}},
+        {"check", true, {}, {}},
+        {"grid", true, {{"--layout", "a layout"}}, {"--keep-tips"}},
+        {"import", true, {{"--from", "a path"}}, {}},
+    };
+    return subcommands;
+}
+
+const SubcommandOptions* FindSubcommand(std::string_view name) {
+    for (const SubcommandOptions& subcommand : Subcommands()) {
+        if (subcommand.name == name) return &subcommand;
+    }
+    return nullptr;
+}
+
+// The arguments after a subcommand: its options and flags anywhere, everything else in order.
+struct SubcommandArgs {
+    std::map<std::string, std::string, std::less<>> values;  // of the subcommand's value options
+    std::set<std::string, std::less<>> flags;
+    std::vector<std::string> operands;
+
+    std::optional<std::string> value(std::string_view option) const {
+        const auto found = values.find(option);
+        return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    bool flag(std::string_view name) const { return flags.contains(name); }
+    std::optional<std::string> file() const { return value("--file"); }
+    std::optional<std::string> registry() const { return value("--registry"); }
+};
+
+std::optional<SubcommandArgs> ParseSubcommand(const SubcommandOptions& subcommand, const std::vector<std::string>& args,
+                                              std::string& problem) {
+    std::vector<ValueOption> valueOptions = subcommand.valueOptions;
+    valueOptions.push_back({"--file", "a path"});
+    if (subcommand.gameKeyFileByDefault) valueOptions.push_back({"--registry", "a path"});
     SubcommandArgs parsed;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const bool isFile = args[i] == "--file";
-        if (!isFile && !(isCheck && args[i] == "--registry")) {
-            parsed.operands.push_back(args[i]);
+        const std::string& arg = args[i];
+        if (std::find(subcommand.flags.begin(), subcommand.flags.end(), arg) != subcommand.flags.end()) {
+            if (!parsed.flags.insert(arg).second) {
+                problem = arg + " given twice";
+                return std::nullopt;
+            }
             continue;
         }
-        std::optional<std::string>& option = isFile ? parsed.file : parsed.registry;
-        if (option || i + 1 == args.size()) {
-            problem = args[i] + (option ? " given twice" : " needs a path");
+        const auto option = std::find_if(valueOptions.begin(), valueOptions.end(),
+                                         [&](const ValueOption& known) { return known.name == arg; });
+        if (option == valueOptions.end()) {
+            parsed.operands.push_back(arg);
+            continue;
+        }
+        if (parsed.values.contains(arg) || i + 1 == args.size()) {
+            problem = arg + (parsed.values.contains(arg) ? " given twice" : " needs " + std::string(option->value));
             return std::nullopt;
         }
-        option = args[++i];
+        parsed.values[arg] = args[++i];
     }
-    if (!parsed.file && !isCheck) {
+    if (!parsed.file() && !subcommand.gameKeyFileByDefault) {
         problem = args[0] + " needs --file PATH";
         return std::nullopt;
     }
     return parsed;
 }
 
+// A usage error for the first operand of a subcommand that takes none.
+std::optional<int> RefuseOperands(const SubcommandArgs& args, std::string_view subcommand, std::ostream& err) {
+    if (args.operands.empty()) return std::nullopt;
+    return UsageError(err, std::string(subcommand) + " takes no argument '" + args.operands.front() + "'");
+}
+
 int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    bool raw = false;
-    for (const std::string& operand : args.operands) {
-        if (operand != "--raw" || raw) return UsageError(err, "dump takes no argument '" + operand + "'");
-        raw = true;
-    }
+    if (const std::optional<int> refused = RefuseOperands(args, "dump", err)) return *refused;
+    const bool raw = args.flag("--raw");
     std::optional<std::string> readError;
-    const HotkeyTable table = LoadHotkeyTable(*args.file, readError);
+    const HotkeyTable table = LoadHotkeyTable(*args.file(), readError);
     if (readError) {
-        err << "keycard: cannot read " << *args.file << ": " << *readError << "\n";
+        err << "keycard: cannot read " << *args.file() << ": " << *readError << "\n";
         return kExitFailed;
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -162,63 +218,43 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
         }
         return static_cast<int>(assignments.size());
     };
-    return EditKeyFile(*args.file, assign, err) ? 0 : kExitFailed;
+    return EditKeyFile(*args.file(), assign, err) ? 0 : kExitFailed;
 }
 
-// The game's key file from the settings, for a command given no --file; nullopt when the settings name none.
-std::optional<std::string> GameKeyFile(const SubcommandArgs& args, std::ostream& err) {
-    KeyFileFromSettings found = FindKeyFileFromSettings(args.registry);
+// The key file given with --file, else the game's from the settings; nullopt when the settings name none.
+std::optional<std::string> KeyFileOf(const SubcommandArgs& args, std::ostream& err) {
+    if (std::optional<std::string> given = args.file()) return given;
+    KeyFileFromSettings found = FindKeyFileFromSettings(args.registry());
     if (!found.file) err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
     return std::move(found.file);
 }
 
 int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, Language language) {
-    if (!args.operands.empty()) return UsageError(err, "check takes no argument '" + args.operands.front() + "'");
-    if (args.file) return RunCheck(*args.file, out, err, language);
-    const std::optional<std::string> file = GameKeyFile(args, err);
+    if (const std::optional<int> refused = RefuseOperands(args, "check", err)) return *refused;
+    if (args.file()) return RunCheck(*args.file(), out, err, language);
+    const std::optional<std::string> file = KeyFileOf(args, err);
     if (!file) return kExitUsage;
     // The game's own key file may not exist yet: then the game uses its defaults, and so does the check.
     return RunCheckOfGameKeyFile(*file, out, err, language);
 }
 
 int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> layout;
-    bool keepTips = false;
-    for (std::size_t i = 0; i < args.operands.size(); ++i) {
-        const std::string& operand = args.operands[i];
-        if (operand == "--keep-tips") {
-            keepTips = true;
-        } else if (operand == "--layout" && !layout && i + 1 < args.operands.size()) {
-            layout = args.operands[++i];
-        } else if (operand == "--layout") {
-            return UsageError(err, layout ? "--layout given twice" : "--layout needs a layout");
-        } else {
-            return UsageError(err, "grid takes no argument '" + operand + "'");
-        }
-    }
+    if (const std::optional<int> refused = RefuseOperands(args, "grid", err)) return *refused;
+    const std::optional<std::string> layout = args.value("--layout");
     if (!layout) return UsageError(err, "grid needs --layout");
     std::string problem;
     const std::optional<GridKeys> keys = ParseGridLayout(*layout, problem);
     if (!keys) return UsageError(err, problem);
-    const std::optional<std::string> file = args.file ? args.file : GameKeyFile(args, err);
+    const std::optional<std::string> file = KeyFileOf(args, err);
     if (!file) return kExitUsage;
-    return RunGrid(*file, *keys, keepTips, out, err);
+    return RunGrid(*file, *keys, args.flag("--keep-tips"), out, err);
 }
 
 int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> from;
-    for (std::size_t i = 0; i < args.operands.size(); ++i) {
-        const std::string& operand = args.operands[i];
-        if (operand == "--from" && !from && i + 1 < args.operands.size()) {
-            from = args.operands[++i];
-        } else if (operand == "--from") {
-            return UsageError(err, from ? "--from given twice" : "--from needs a path");
-        } else {
-            return UsageError(err, "import takes no argument '" + operand + "'");
-        }
-    }
+    if (const std::optional<int> refused = RefuseOperands(args, "import", err)) return *refused;
+    const std::optional<std::string> from = args.value("--from");
     if (!from) return UsageError(err, "import needs --from OTHER");
-    const std::optional<std::string> file = args.file ? args.file : GameKeyFile(args, err);
+    const std::optional<std::string> file = KeyFileOf(args, err);
     if (!file) return kExitUsage;
     return RunImport(*file, *from, out, err);
 }
@@ -283,9 +319,9 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& allArgs, std::o
         out << "keycard " << KEYCARD_VERSION << "\n";
         return Exit(Finish(0, out, err));
     }
-    if (first == "dump" || first == "set" || first == "check" || first == "grid" || first == "import") {
+    if (const SubcommandOptions* subcommand = FindSubcommand(first)) {
         std::string problem;
-        const auto parsed = ParseSubcommand(args, problem);
+        const auto parsed = ParseSubcommand(*subcommand, args, problem);
         if (!parsed) return Exit(UsageError(err, problem));
         if (first == "dump") return Exit(Finish(RunDump(*parsed, out, err), out, err));
         if (first == "set") return Exit(RunSet(*parsed, err));
