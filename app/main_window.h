@@ -30,8 +30,10 @@ class IconElement;
 class UnitTreeView;
 
 // Said when Wine runs programs of the hive's prefix: its server would write its own copy of the settings back.
-inline constexpr char kWineRunningText[] =
-    "游戏或同一 Wine 前缀中的其他程序正在运行，Wine 会在它们退出时覆盖这里的更改。请先关闭游戏（及该前缀中的其他程序），然后再试。";
+// Shown through CoreText, like the core's reasons it stands beside.
+inline constexpr char kWineRunningText[] = QT_TRANSLATE_NOOP(
+    "keycard::CoreText",
+    "游戏或同一 Wine 前缀中的其他程序正在运行，Wine 会在它们退出时覆盖这里的更改。请先关闭游戏（及该前缀中的其他程序），然后再试。");
 
 // Said when the picked colour's codes would take a tip past the room of its value.
 inline constexpr char kColourTooLongText[] =
