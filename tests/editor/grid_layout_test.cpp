@@ -95,6 +95,8 @@ TEST(ApplyGridLayoutTest, KeysFollowTheSlots) {
         {"AHbz", Field::Hotkey, "Z"},              // Archmage, slot 8
         {"AHbz", Field::ResearchHotkey, "Q"},      // learned from the top row, same column
         {"AHmt", Field::ResearchHotkey, "R"},      // slot 11
+        {"AHab", Field::Hotkey, ""},               // a passive ability gets no hot key
+        {"AHab", Field::ResearchHotkey, "E"},      // but is learned from its column's top-row key
         {"Alam", Field::Hotkey, "V"},              // Sacrificial Pit slot 0 would clash with the Acolyte's Move
         {"CmdCancel", Field::Hotkey, "512"},       // Escape stays
     };
