@@ -1,14 +1,15 @@
 #pragma once
 // The command card: one clickable picture element per slot, and what each of the twelve slots of
-// the shown card holds. Commands that share a picture each get their own element, so every
-// command on a card can be clicked.
+// the shown card holds, buttons at their positions. A slot two buttons share shows one of them with a
+// mark. Buttons are dragged onto other slots here; the window decides what a drop does.
 
+#include <QObject>
 #include <QPixmap>
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "catalog/unit_catalog.h"
+#include "catalog/card_layout.h"
 #include "keyfile/hotkey_table.h"
 
 class QWidget;
@@ -18,24 +19,47 @@ namespace keycard {
 class IconElement;
 class IconTable;
 
-class CommandCardView {
+class CommandCardView : public QObject {
+    Q_OBJECT
 public:
     // Creates the slot elements, hidden, on the card panel above its background picture.
     CommandCardView(QWidget* panel, const IconTable& icons);
 
-    // Puts the node's card on the panel: each filled slot's element shows its command's picture
-    // with the slot's hint and cursor; the elements of empty slots are hidden.
-    void Show(int node, const HotkeyTable& table);
+    // Puts the card on the panel: each filled slot's element shows its command's picture with the slot's hint
+    // and cursor (preferred, when it stands in a shared slot, is the one shown there); the elements of empty
+    // slots are hidden.
+    void Show(const CardId& card, const HotkeyTable& table, int preferred = -1);
+
+    const CardId& card() const { return card_; }
+    const CardLayout& layout() const { return layout_; }
+    // Every command standing in the slot, the one shown first.
+    std::vector<int> CommandsAt(int slot) const;
 
     const std::array<IconElement*, kCardSlots>& elements() const { return slotIcon_; }
     // The picture of a picture owner, converted the first time it is shown and kept.
     const QPixmap& PictureOf(int owner);
 
-    std::array<int, kCardSlots> slotCommand;  // command after the template fallback; negative: empty
+    std::array<int, kCardSlots> slotCommand;  // the command shown in each slot; negative: empty
     std::array<int, kCardSlots> slotLink;     // -1 none, n or kCrossLink + n: node n
 
+signals:
+    // A button of fromSlot was dropped on toSlot.
+    void moveRequested(int fromSlot, int toSlot);
+    // A double click on a slot no button stands in.
+    void emptySlotDoubleClicked(int slot);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void StartDrag(IconElement* element);
+    // The slot whose cell holds the panel point, or -1.
+    int SlotAt(const QPoint& point) const;
+
+    QWidget* panel_;
     const IconTable& icons_;
+    CardId card_;
+    CardLayout layout_;
     std::array<IconElement*, kCardSlots> slotIcon_{};
     std::vector<std::optional<QPixmap>> pictures_;  // by command number; set for the owners shown so far
 };

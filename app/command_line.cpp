@@ -12,6 +12,7 @@
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/terminal_text.h"
+#include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
 #include "keyfile/gbk_text.h"
@@ -26,10 +27,11 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
     "usage: keycard [--lang zh_CN|en] [--registry PATH] [--file PATH]\n"
-    "       keycard dump --file PATH [--raw]\n"
+    "       keycard dump --file PATH [--raw | --positions]\n"
     "       keycard set --file PATH SECTION.KEY=VALUE...\n"
     "       keycard check [--file PATH] [--registry PATH]\n"
-    "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--file PATH] [--registry PATH]\n"
+    "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--reset-positions] [--file PATH]\n"
+    "                    [--registry PATH]\n"
     "       keycard import --from OTHER [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
@@ -40,14 +42,19 @@ constexpr const char* kUsage =
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
     "                ReviveTip, AwakenTip; \\\\, \\t, \\r and \\n escaped, every other control byte as \\xNN.\n"
     "                The file's GBK text is printed as UTF-8, a byte that is no GBK character as \\xNN;\n"
-    "                --raw prints the file's own GBK bytes instead\n"
+    "                --raw prints the file's own GBK bytes instead; --positions prints number, section and\n"
+    "                where each command's buttons stand: Buttonpos, Unbuttonpos, Researchbuttonpos as X,Y\n"
+    "                (column 0-3, row 0-2), - where the command has no such button\n"
     "  set           change values and save the key file as the editor's save button does; values are\n"
     "                taken as UTF-8 and stored as GBK, and one holding a character GBK cannot store\n"
-    "                (or no valid UTF-8) is refused with nothing written\n"
+    "                (or no valid UTF-8) is refused with nothing written; KEY may also be Buttonpos,\n"
+    "                Unbuttonpos or Researchbuttonpos with the value X,Y\n"
     "  check         report every command card whose buttons share a hot key (exit 1 when one does);\n"
     "                without --file, the key file the editor would open from the game's settings\n"
     "  grid          give every button the key of its card slot on a keyboard grid and save; KEYS is the\n"
-    "                card's twelve keys row by row (e.g. QWERASDFZXCV); tips follow unless --keep-tips\n"
+    "                card's twelve keys row by row (e.g. QWERASDFZXCV); tips follow unless --keep-tips;\n"
+    "                each button takes the key of the slot where it stands; --reset-positions first puts\n"
+    "                every button back at its default position\n"
     "  import        take the hot keys and tips of the 403 commands from the key file OTHER\n"
     "  set, grid and import keep the key file as it was before keycard first changed it in PATH.bak\n";
 
@@ -72,10 +79,10 @@ struct SubcommandOptions {
 
 const std::vector<SubcommandOptions>& Subcommands() {
     static const std::vector<SubcommandOptions> subcommands{
-        {"dump", false, {}, {"--raw"}},
+        {"dump", false, {}, {"--raw", "--positions"}},
         {"set", false, {}, {}},
         {"check", true, {}, {}},
-        {"grid", true, {{"--layout", "a layout"}}, {"--keep-tips"}},
+        {"grid", true, {{"--layout", "a layout"}}, {"--keep-tips", "--reset-positions"}},
         {"import", true, {{"--from", "a path"}}, {}},
     };
     return subcommands;
@@ -143,6 +150,17 @@ std::optional<int> RefuseOperands(const SubcommandArgs& args, std::string_view s
     return UsageError(err, std::string(subcommand) + " takes no argument '" + args.operands.front() + "'");
 }
 
+void PrintPositions(const HotkeyTable& table, std::ostream& out) {
+    for (int c = 0; c < static_cast<int>(table.size()); ++c) {
+        out << c << '\t' << table[c].sectionName;
+        for (const PositionInfo& info : kPositions) {
+            const int slot = ResolvedPosition(table, c, info.position);
+            out << '\t' << (slot >= 0 ? FormatCardPosition(slot) : "-");
+        }
+        out << '\n';
+    }
+}
+
 int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     if (const std::optional<int> refused = RefuseOperands(args, "dump", err)) return *refused;
     const bool raw = args.flag("--raw");
@@ -151,6 +169,11 @@ int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     if (readError) {
         err << "keycard: cannot read " << *args.file() << ": " << *readError << "\n";
         return kExitFailed;
+    }
+    if (args.flag("--positions")) {
+        if (raw) return UsageError(err, "dump takes --raw or --positions, not both");
+        PrintPositions(table, out);
+        return 0;
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
         out << i << '\t' << EscapeForTerminal(table[i].sectionName, raw);
@@ -162,8 +185,10 @@ int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
 
 struct Assignment {
     int command;
-    Field field;
+    std::optional<Field> field;  // a value; without one, the position
     std::string value;
+    Position position = Position::Button;
+    int slot = kNoPosition;
 };
 
 // "SECTION.KEY=VALUE", with the value cut and upper-cased as a load would leave it.
@@ -197,6 +222,15 @@ std::optional<Assignment> ParseAssignment(const std::string& text, std::string& 
         const std::string cut = CutToCapacity(value, info.capacity);
         return Assignment{*command, info.field, info.upperCased ? UpperCaseAscii(cut) : cut};
     }
+    for (const PositionInfo& info : kPositions) {
+        if (!EqualIgnoringAsciiCase(info.key, key)) continue;
+        const int slot = ParseCardPosition(value);
+        if (slot < 0) {
+            problem = section + "." + key + " takes X,Y: column 0-3, row 0-2";
+            return std::nullopt;
+        }
+        return Assignment{*command, std::nullopt, {}, info.position, slot};
+    }
     problem = "unknown key '" + key + "'";
     return std::nullopt;
 }
@@ -213,7 +247,11 @@ int RunSet(const SubcommandArgs& args, std::ostream& err) {
     const auto assign = [&](HotkeyTable& table) {
         for (Assignment& assignment : assignments) {
             CommandRecord& record = table[static_cast<std::size_t>(assignment.command)];
-            record.value(assignment.field) = std::move(assignment.value);
+            if (assignment.field) {
+                record.value(*assignment.field) = std::move(assignment.value);
+            } else {
+                record.position(assignment.position) = static_cast<std::int8_t>(assignment.slot);
+            }
             record.modified = true;
         }
         return static_cast<int>(assignments.size());
@@ -247,7 +285,8 @@ int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& 
     if (!keys) return UsageError(err, problem);
     const std::optional<std::string> file = KeyFileOf(args, err);
     if (!file) return kExitUsage;
-    return RunGrid(*file, *keys, args.flag("--keep-tips"), out, err);
+    return RunGrid(*file, *keys, {.keepTips = args.flag("--keep-tips"), .resetPositions = args.flag("--reset-positions")},
+                   out, err);
 }
 
 int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {

@@ -1,11 +1,15 @@
 #include "app/dialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "editor/widgets/clash_list_dialog.h"
 #include "editor/widgets/grid_keys_dialog.h"
@@ -106,12 +110,33 @@ std::optional<QString> QtDialogs::chooseGridKeys(QWidget* owner) {
     return dialog.keys();
 }
 
+std::optional<GridChoices> QtDialogs::askGrid(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    NameButtons(box);
+    box.setEscapeButton(QMessageBox::No);
+    auto* reset = new QCheckBox(QCoreApplication::translate("keycard::QtDialogs", "先把所有按钮放回默认位置"), &box);
+    reset->setObjectName(QStringLiteral("chkGridResetPositions"));
+    box.setCheckBox(reset);
+    if (box.exec() != QMessageBox::Yes) return std::nullopt;
+    return GridChoices{.resetPositions = reset->isChecked()};
+}
+
 std::optional<int> QtDialogs::showClashList(QWidget* owner, const std::vector<ClashListRow>& rows, const QString& summary) {
     ClashListDialog dialog(owner);
     for (const ClashListRow& row : rows) dialog.addRow(row.card, row.higherPicture, row.higher, row.lowerPicture, row.lower);
     dialog.setSummary(summary);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.chosenRow();
+}
+
+std::optional<int> QtDialogs::chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) {
+    QMenu menu(owner);
+    std::vector<QAction*> actions;
+    for (const QString& item : items) actions.push_back(item.isEmpty() ? menu.addSeparator() : menu.addAction(item));
+    QAction* chosen = menu.exec(at);
+    const auto found = std::find(actions.begin(), actions.end(), chosen);
+    if (chosen == nullptr || found == actions.end()) return std::nullopt;
+    return static_cast<int>(found - actions.begin());
 }
 
 }  // namespace keycard

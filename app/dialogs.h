@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 #include <vector>
@@ -26,6 +28,11 @@ struct ClashListRow {
     QString higher;
     QPixmap lowerPicture;
     QString lower;
+};
+
+// What the grid question lets the user choose beside going on.
+struct GridChoices {
+    bool resetPositions = false;  // every button back at its default position first
 };
 
 class Dialogs {
@@ -52,9 +59,13 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     // Twelve different keys (A-Z, 0-9) for the card's slots, row by row. Nothing when cancelled.
     virtual std::optional<QString> chooseGridKeys(QWidget* owner) = 0;
+    // The question before a grid is laid out: text with Yes and No and the grid's choices; nothing for No.
+    virtual std::optional<GridChoices> askGrid(QWidget* owner, const QString& text, const QString& caption) = 0;
     // The clash list with its summary line; the row the user double-clicked, nothing when closed.
     virtual std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                              const QString& summary) = 0;
+    // A context menu at a screen position, an empty item as a separator; the item chosen, nothing when closed.
+    virtual std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -66,8 +77,10 @@ public:
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
+    std::optional<GridChoices> askGrid(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
+    std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) override;
 };
 
 }  // namespace keycard

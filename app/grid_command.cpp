@@ -4,9 +4,10 @@
 
 namespace keycard {
 
-int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err) {
+int RunGrid(const std::string& keyFilePath, const GridKeys& keys, const GridOptions& options, std::ostream& out,
+            std::ostream& err) {
     return ReportChanged(
-        EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ApplyGridLayout(table, keys, keepTips); }, err), out);
+        EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ApplyGridLayout(table, keys, options); }, err), out);
 }
 
 }  // namespace keycard

@@ -8,9 +8,10 @@
 
 namespace keycard {
 
-// Loads the key file, gives every button the key of its slot (tips follow unless keepTips), saves only what
+// Loads the key file, gives every button the key of the slot where it stands (as options say), saves only what
 // differs from the defaults and prints how many commands changed. 0 when saved, 1 with the reason on err when
 // the file could not be read or written.
-int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err);
+int RunGrid(const std::string& keyFilePath, const GridKeys& keys, const GridOptions& options, std::ostream& out,
+            std::ostream& err);
 
 }  // namespace keycard

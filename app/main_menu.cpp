@@ -58,6 +58,29 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     AddAction(grid, "actGridCustom", TForm1::tr("自定义(&C)…"), [form] { form->GridCustomClick(); });
     AddAction(tools, "actAllClashes", TForm1::tr("全部冲突检查(&K)…"), [form] { form->AllClashesClick(); });
 
+    QMenu* positions = tools->addMenu(TForm1::tr("按钮位置(&P)"));
+    positions->setObjectName(QStringLiteral("menuPositions"));
+    const struct {
+        const char* action;
+        const char* text;
+        int columns;
+        int rows;
+        QKeyCombination key;
+    } moves[] = {
+        {"actMoveLeft", QT_TRANSLATE_NOOP("keycard::TForm1", "左移(&L)"), -1, 0, Qt::CTRL | Qt::Key_Left},
+        {"actMoveRight", QT_TRANSLATE_NOOP("keycard::TForm1", "右移(&R)"), 1, 0, Qt::CTRL | Qt::Key_Right},
+        {"actMoveUp", QT_TRANSLATE_NOOP("keycard::TForm1", "上移(&U)"), 0, -1, Qt::CTRL | Qt::Key_Up},
+        {"actMoveDown", QT_TRANSLATE_NOOP("keycard::TForm1", "下移(&D)"), 0, 1, Qt::CTRL | Qt::Key_Down},
+    };
+    for (const auto& move : moves) {
+        const int columns = move.columns;
+        const int rows = move.rows;
+        AddAction(positions, move.action, TForm1::tr(move.text), [form, columns, rows] {
+            form->MoveButtonClick(columns, rows);
+        })->setShortcut(QKeySequence(move.key));
+    }
+    AddAction(positions, "actResetPosition", TForm1::tr("恢复默认位置(&P)"), [form] { form->ResetPositionClick(); });
+
     QMenu* help = bar->addMenu(TForm1::tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
     AddAction(help, "actAbout", TForm1::tr("关于 keycard(&A)"), [form] { form->AboutClick(); });

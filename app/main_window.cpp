@@ -190,7 +190,10 @@ void TForm1::ConnectHandlers() {
     for (IconElement* element : card_->elements()) {
         connect(element, &IconElement::clicked, this, &TForm1::PanelClick);
         connect(element, &IconElement::doubleClicked, this, &TForm1::ImageDblClick);
+        connect(element, &IconElement::contextMenuRequested, this, &TForm1::ImageContextMenu);
     }
+    connect(card_.get(), &CommandCardView::moveRequested, this, &TForm1::CardDrop);
+    connect(card_.get(), &CommandCardView::emptySlotDoubleClicked, this, &TForm1::CardEmptyDblClick);
 }
 
 void TForm1::FormCreate() {
@@ -378,7 +381,14 @@ void TForm1::CommitCommand() {
 void TForm1::ShowCommandCard(int node) {
     if (!table || !IsNodeNumber(node) || node == shownNode) return;
     shownNode = node;
-    card_->Show(node, *table);
+    card_->Show({node, false}, *table);
+    columnView_->Hide();
+    selectedCommand = -1;
+}
+
+void TForm1::ShowLearnCard(bool learn) {
+    if (!table || !HasLearnCard(shownNode)) return;
+    card_->Show({shownNode, learn}, *table);
     columnView_->Hide();
     selectedCommand = -1;
 }
@@ -394,9 +404,11 @@ void TForm1::ShowCommand(const IconElement& element) {
 }
 
 void TForm1::ShowCommandOnCard(int command) {
-    for (int slot = 0; slot < kCardSlots; ++slot) {
-        if (command >= 0 && card_->slotCommand[slot] == command) return ShowCommand(*card_->elements()[slot]);
-    }
+    const int slot = card_->layout().SlotOf(command);
+    if (!table || command < 0 || slot < 0) return;
+    // A button that shares its slot comes to the front there.
+    if (card_->slotCommand[slot] != command) card_->Show(card_->card(), *table, command);
+    ShowCommand(*card_->elements()[slot]);
 }
 
 void TForm1::PanelClick(IconElement* element) {
@@ -409,6 +421,11 @@ void TForm1::PanelClick(IconElement* element) {
 
 void TForm1::ImageDblClick(IconElement* element) {
     if (!table) return;
+    if (OpensLearnCard(card_->card(), card_->slotCommand[element->tag()])) {
+        CommitCommand();
+        ShowLearnCard(true);
+        return;
+    }
     const int link = card_->slotLink[element->tag()];
     if (link < 0) return;
     CommitCommand();

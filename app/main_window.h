@@ -76,6 +76,13 @@ public slots:
     void shapeColorMouseUp();
     void PanelClick(keycard::IconElement* element);
     void ImageDblClick(keycard::IconElement* element);
+    // Button positions: a drop on the card, a double click on an empty slot, a button's context menu, the moves
+    // of the selected button (Ctrl+arrow keys) and the reset of its position.
+    void CardDrop(int fromSlot, int toSlot);
+    void CardEmptyDblClick(int slot);
+    void ImageContextMenu(keycard::IconElement* element, const QPoint& globalPosition);
+    void MoveButtonClick(int columns, int rows);
+    void ResetPositionClick();
     // The menu bar's tools and help.
     void GridPresetClick(const QString& layout);
     void GridCustomClick();
@@ -98,8 +105,13 @@ private:
     // Writes the editor column into the selected command's record.
     void CommitCommand();
     void ShowCommandCard(int node);
+    // Shows the shown hero's learn card (learn) or its own card again.
+    void ShowLearnCard(bool learn);
     // Puts the command of the clicked slot in the column.
     void ShowCommand(const IconElement& element);
+    // Shows the card again after its positions changed, the command selected in the column, and says on how
+    // many cards the command moved when that is more than this one.
+    void ShowMoved(int command);
     // Puts command in the column through the first slot of the shown card that holds it, if any.
     void ShowCommandOnCard(int command);
     void LoadKeyFile();

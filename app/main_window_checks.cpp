@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
+#include "app/command_card_view.h"
 #include "app/main_window.h"
 #include "catalog/unit_catalog.h"
 #include "check/conflicts.h"
@@ -15,12 +16,11 @@ namespace keycard {
 
 namespace {
 
-QString Conflict(const HotkeyTable& table, int node, int check, bool automatic, int a, int b) {
+QString Conflict(const HotkeyTable& table, const CardLayout& layout, const CardId& card, int check, bool automatic,
+                 int a, int b) {
     const Language language = CurrentLanguage();
-    const UnitNode& unit = UnitCatalog()[node];
-    return QString::fromStdString(FormatConflict(check, automatic,
-                                                 language == Language::English ? unit.englishName : unit.chineseName,
-                                                 table[a].name(language), table[b].name(language), language));
+    return QString::fromStdString(FormatConflict(check, automatic, CardName(card, language), table[a].name(language),
+                                                 table[b].name(language), language, layout.SlotOf(a)));
 }
 
 }  // namespace
@@ -28,9 +28,10 @@ QString Conflict(const HotkeyTable& table, int node, int check, bool automatic, 
 void TForm1::btCheckClick() {
     if (!table || !IsNodeNumber(shownNode)) return;
     bool clash = false;
-    ScanCardConflicts(shownNode, *table, [&](int check, int a, int b) {
+    const CardLayout& layout = card_->layout();
+    ScanCardConflicts(card_->card(), *table, [&](int check, int a, int b) {
         clash = true;
-        dialogs_.message(this, Conflict(*table, shownNode, check, false, a, b),
+        dialogs_.message(this, Conflict(*table, layout, card_->card(), check, false, a, b),
                          tr("冲突检验"), Buttons::Ok);
         return false;
     });
@@ -41,8 +42,9 @@ void TForm1::btCheckClick() {
 
 void TForm1::tvBuildingChanging(QTreeWidgetItem*, bool& allowChange) {
     if (!table || !IsNodeNumber(shownNode) || !chkAuto->isChecked()) return;
-    ScanCardConflicts(shownNode, *table, [&](int check, int a, int b) {
-        const Answer answer = dialogs_.message(this, Conflict(*table, shownNode, check, true, a, b),
+    const CardLayout& layout = card_->layout();
+    ScanCardConflicts(card_->card(), *table, [&](int check, int a, int b) {
+        const Answer answer = dialogs_.message(this, Conflict(*table, layout, card_->card(), check, true, a, b),
                                                tr("确认修改"), Buttons::YesNo);
         allowChange = answer == Answer::Yes;
         return !allowChange;

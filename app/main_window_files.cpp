@@ -58,10 +58,11 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
 }
 
 void TForm1::RefreshShownCard() {
-    const int node = shownNode;
+    if (!table || !IsNodeNumber(shownNode)) return;
     const int command = selectedCommand;
-    shownNode = -1;
-    ShowCommandCard(node);
+    card_->Show(card_->card(), *table);
+    columnView_->Hide();
+    selectedCommand = -1;
     ShowCommandOnCard(command);
 }
 

@@ -16,7 +16,7 @@ void BM_ApplyGridLayout(benchmark::State& state) {
     int flip = 0;
     for (auto _ : state) {
         // Alternating grids, so every run moves every key and rebuilds every tip.
-        benchmark::DoNotOptimize(ApplyGridLayout(table, grids[flip ^= 1], false));
+        benchmark::DoNotOptimize(ApplyGridLayout(table, grids[flip ^= 1]));
     }
 }
 BENCHMARK(BM_ApplyGridLayout)->Unit(benchmark::kMillisecond);

@@ -42,6 +42,24 @@ inline constexpr std::array<FieldInfo, kFieldCount> kFields{{
 
 inline constexpr const FieldInfo& fieldInfo(Field f) { return kFields[static_cast<int>(f)]; }
 
+// Where a command's buttons stand: its button on the cards that show it, its second face (the un-hot button), and
+// its button on a hero's learn card. The key file gives each as "X,Y": column 0-3, row 0-2.
+enum class Position : int { Button, Unbutton, Research };
+constexpr int kPositionCount = 3;
+constexpr std::int8_t kNoPosition = -1;  // the file gives none (or none that is a card position): the default holds
+
+struct PositionInfo {
+    Position position;
+    const char* key;  // looked up ignoring ASCII case, written as spelled here
+};
+
+// Indexed by Position.
+inline constexpr std::array<PositionInfo, kPositionCount> kPositions{{
+    {Position::Button, "Buttonpos"},
+    {Position::Unbutton, "Unbuttonpos"},
+    {Position::Research, "Researchbuttonpos"},
+}};
+
 struct CommandRecord {
     int iconNumber = -1;          // command whose picture this button shows, -1 for none
     std::uint8_t race = RACE_GLOBAL;
@@ -51,6 +69,7 @@ struct CommandRecord {
     std::string englishName;      // the game's English name, ASCII, shown instead in English
     std::string sectionName;      // section of this button in the key file
     std::array<std::string, kFieldCount> values;  // GBK bytes as in the key file, each within its capacity
+    std::array<std::int8_t, kPositionCount> positions{kNoPosition, kNoPosition, kNoPosition};  // slot: row * 4 + column
     bool modified = false;
 
     const std::string& name(Language language) const {
@@ -59,6 +78,9 @@ struct CommandRecord {
 
     std::string& value(Field f) { return values[static_cast<int>(f)]; }
     const std::string& value(Field f) const { return values[static_cast<int>(f)]; }
+
+    std::int8_t& position(Position p) { return positions[static_cast<int>(p)]; }
+    std::int8_t position(Position p) const { return positions[static_cast<int>(p)]; }
 };
 
 }  // namespace keycard

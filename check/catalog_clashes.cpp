@@ -7,13 +7,22 @@ namespace keycard {
 
 std::vector<CardClash> FindAllClashes(const std::vector<CommandRecord>& table) {
     std::vector<CardClash> clashes;
-    for (int node = 0; node < kNodeCount; ++node) {
-        ScanCardConflicts(node, table, [&](int check, int higher, int lower) {
+    auto scan = [&](const CardId& card) {
+        const CardLayout layout = ResolveCard(card, table);
+        ScanCardConflicts(card, table, [&](int check, int higher, int lower) {
+            if (check == kPositionClash) {
+                clashes.push_back({card.node, check, higher, lower, 0, card.learn, layout.SlotOf(higher)});
+                return false;
+            }
             const ConflictCheck& row = kConflictChecks[check - 1];
             const char key = *FirstSharedKey(table[higher].value(row.higherList), table[lower].value(row.lowerList));
-            clashes.push_back({node, check, higher, lower, key});
+            clashes.push_back({card.node, check, higher, lower, key, card.learn});
             return false;
         });
+    };
+    for (int node = 0; node < kNodeCount; ++node) {
+        scan({node, false});
+        if (HasLearnCard(node)) scan({node, true});
     }
     return clashes;
 }
@@ -36,15 +45,16 @@ std::string KeyName(char key) {
 }
 
 std::string DescribeCard(const CardClash& clash, Language language) {
-    const UnitNode& unit = UnitCatalog()[clash.node];
-    if (language == Language::English) return unit.englishName;
-    return unit.chineseName + " (" + unit.englishName + ")";
+    const std::string name = CardName(clash.card(), language);
+    if (language == Language::English) return name;
+    return name + " (" + UnitCatalog()[clash.node].englishName + ")";
 }
 
 std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table,
                            Language language) {
-    const ConflictCheck& row = kConflictChecks[clash.check - 1];
     std::string text = table[higher ? clash.higher : clash.lower].name(language) + " [";
+    if (clash.check == kPositionClash) return text + SlotName(clash.slot, language) + "]";
+    const ConflictCheck& row = kConflictChecks[clash.check - 1];
     text += ListName(higher ? row.higherList : row.lowerList, language);
     return text + " " + KeyName(clash.key) + "]";
 }

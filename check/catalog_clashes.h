@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/card_layout.h"
 #include "catalog/command_record.h"
 #include "catalog/language.h"
 
@@ -12,13 +13,18 @@ namespace keycard {
 
 struct CardClash {
     int node;     // the card
-    int check;    // 1..9, the row of kConflictChecks that found it
+    int check;    // 1..9, the row of kConflictChecks that found it, or kPositionClash
     int higher;   // command at the higher card position
     int lower;    // command at the lower card position
-    char key;     // the first key the two lists share
+    char key;     // the first key the two lists share; 0 for a position clash
+    bool learn = false;  // on the node's learn card
+    int slot = -1;       // the slot a position clash's buttons share
+
+    CardId card() const { return {node, learn}; }
 };
 
-// Every clash on every card of the catalog, cards in node order, each card's clashes in scan order.
+// Every clash on every card of the catalog as drawn with the table's positions, cards in node order (a hero's card,
+// then its learn card), each card's clashes in scan order.
 std::vector<CardClash> FindAllClashes(const std::vector<CommandRecord>& table);
 
 // "热键", "反置热键" or "研究热键"; in English "hotkey", "unhotkey" or "research hotkey".
@@ -26,9 +32,11 @@ std::string_view ListName(Field list, Language language = Language::Chinese);
 // A stored key as text: printable ASCII as itself, any other byte as "0xNN".
 std::string KeyName(char key);
 
-// The card of a clash: "缠绕金矿 (Entangled Gold Mine)"; in English "Entangled Gold Mine".
+// The card of a clash: "缠绕金矿 (Entangled Gold Mine)"; in English "Entangled Gold Mine"; a learn card
+// "大法师的选择技能 (Archmage)", "Archmage's Hero Abilities".
 std::string DescribeCard(const CardClash& clash, Language language = Language::Chinese);
-// One of its two buttons with the list and key: "放出全部 [热键 U]"; in English "Unload All [hotkey U]".
+// One of its two buttons with the list and key: "放出全部 [热键 U]"; in English "Unload All [hotkey U]"; for a
+// position clash with the slot: "暴风雪 [第 1 列第 1 行]", "Blizzard [column 1, row 1]".
 std::string DescribeButton(const CardClash& clash, bool higher, const std::vector<CommandRecord>& table,
                            Language language = Language::Chinese);
 // One clash as `keycard check` prints it, without the line break:

@@ -56,6 +56,25 @@ const std::array<ConflictCheck, kConflictCheckCount> kConflictChecks{{
      "On %s, the research hotkey of %s and the research hotkey of %s are the same key"},
 }};
 
+namespace {
+
+struct PositionClashTexts {
+    const char* automaticText;
+    const char* manualText;
+    const char* automaticTextEnglish;
+    const char* manualTextEnglish;
+};
+
+// Arguments: card, higher command, lower command, slot.
+constexpr PositionClashTexts kPositionClashTexts{
+    "%s的%s和%s位于同一位置（%s），游戏只会显示其中一个。\n是否继续？",
+    "%s的%s和%s位于同一位置（%s）",
+    "On %s, %s and %s stand in the same place (%s), so the game shows only one of them.\nContinue?",
+    "On %s, %s and %s stand in the same place (%s)",
+};
+
+}  // namespace
+
 std::optional<char> FirstSharedKey(std::string_view p, std::string_view q) {
     if (p.empty() || q.empty()) return std::nullopt;
     const SplitPieces ps = SplitList(p, ',', 3);
@@ -71,25 +90,20 @@ std::optional<char> FirstSharedKey(std::string_view p, std::string_view q) {
 
 namespace {
 
-// The command shown at a card position, or -1 when the position is empty or names no record of the table.
-int CommandAt(int node, int slot, const std::vector<CommandRecord>& table) {
-    const int c = ResolveSlot(node, slot);
-    return IsCommandNumber(c) && static_cast<std::size_t>(c) < table.size() ? c : -1;
-}
-
 bool IsBuilding(std::uint8_t kind) { return kind == KIND_BUILDING || kind == KIND_PRODUCTION; }
 
 }  // namespace
 
-void ScanCardConflicts(int node, const std::vector<CommandRecord>& table, const ConflictAction& action) {
-    if (!IsNodeNumber(node)) return;
-    const bool building = IsBuilding(UnitCatalog()[node].kind);
-    for (int a = kCardSlots - 1; a >= 1; --a) {
-        const int commandA = CommandAt(node, a, table);
-        if (commandA < 0) continue;
+void ScanCardConflicts(const CardId& card, const std::vector<CommandRecord>& table, const ConflictAction& action) {
+    if (!IsNodeNumber(card.node)) return;
+    const CardLayout layout = ResolveCard(card, table);
+    const bool building = !card.learn && IsBuilding(UnitCatalog()[card.node].kind);
+    for (int a = layout.count - 1; a >= 1; --a) {
+        const int commandA = layout.buttons[a].command;
         for (int b = a - 1; b >= 0; --b) {
-            const int commandB = CommandAt(node, b, table);
-            if (commandB < 0) continue;
+            const int commandB = layout.buttons[b].command;
+            if (layout.buttons[a].slot == layout.buttons[b].slot && action(kPositionClash, commandA, commandB)) return;
+            if (card.learn) continue;
             for (int i = 0; i < kConflictCheckCount; ++i) {
                 const ConflictCheck& check = kConflictChecks[i];
                 if (check.buildingsOnly && !building) continue;
@@ -102,14 +116,36 @@ void ScanCardConflicts(int node, const std::vector<CommandRecord>& table, const 
     }
 }
 
-std::string FormatConflict(int check, bool automatic, std::string_view nodeName, std::string_view nameA,
-                           std::string_view nameB, Language language) {
-    if (check < 1 || check > kConflictCheckCount) return {};
-    const ConflictCheck& row = kConflictChecks[check - 1];
+std::string CardName(const CardId& card, Language language) {
+    if (!IsNodeNumber(card.node)) return {};
+    const UnitNode& unit = UnitCatalog()[card.node];
+    if (language == Language::English) return card.learn ? unit.englishName + "'s Hero Abilities" : unit.englishName;
+    return card.learn ? unit.chineseName + "的选择技能" : unit.chineseName;
+}
+
+std::string SlotName(int slot, Language language) {
+    const std::string column = std::to_string(slot % 4 + 1);
+    const std::string row = std::to_string(slot / 4 + 1);
+    if (language == Language::English) return "column " + column + ", row " + row;
+    return "第 " + column + " 列第 " + row + " 行";
+}
+
+std::string FormatConflict(int check, bool automatic, std::string_view cardName, std::string_view nameA,
+                           std::string_view nameB, Language language, int slot) {
+    if (check < 1 || check > kPositionClash) return {};
     const bool english = language == Language::English;
-    const std::string_view pattern = automatic ? (english ? row.automaticTextEnglish : row.automaticText)
-                                               : (english ? row.manualTextEnglish : row.manualText);
-    const std::array<std::string_view, 3> arguments{nodeName, nameA, nameB};
+    std::string_view pattern;
+    if (check == kPositionClash) {
+        const PositionClashTexts& row = kPositionClashTexts;
+        pattern = automatic ? (english ? row.automaticTextEnglish : row.automaticText)
+                            : (english ? row.manualTextEnglish : row.manualText);
+    } else {
+        const ConflictCheck& row = kConflictChecks[check - 1];
+        pattern = automatic ? (english ? row.automaticTextEnglish : row.automaticText)
+                            : (english ? row.manualTextEnglish : row.manualText);
+    }
+    const std::string place = slot >= 0 ? SlotName(slot, language) : std::string();
+    const std::array<std::string_view, 4> arguments{cardName, nameA, nameB, place};
     std::string text;
     std::size_t next = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

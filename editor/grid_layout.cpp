@@ -4,7 +4,9 @@
 #include <cctype>
 #include <utility>
 
+#include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
+#include "editor/button_moves.h"
 #include "editor/hotkeys.h"
 #include "keyfile/value_lists.h"
 
@@ -143,22 +145,31 @@ std::optional<GridKeys> ParseGridLayout(std::string_view text, std::string& prob
     return grid;
 }
 
-int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips) {
+int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions& options) {
     static const std::vector<int> slots = ChooseSlots(ResolvedCards());
     const std::vector<CommandRecord>& defaults = CommandCatalog();
-    int changed = 0;
+    const HotkeyTable before = table;
+    if (options.resetPositions) ResetAllPositions(table);
+    const bool keepTips = options.keepTips;
     for (int c = 0; c < kCommandCount && c < static_cast<int>(table.size()); ++c) {
         if (slots[c] < 0 || defaults[c].value(Field::Hotkey) == kEscapeKey) continue;
         CommandRecord& record = table[c];
-        const auto before = record.values;
-        const char key = keys[slots[c]];
+        const int given = record.position(Position::Button);
+        const int slot = given != kNoPosition ? given : slots[c];
+        const int secondFace = record.position(Position::Unbutton);
+        const char key = keys[slot];
         SetList(record, defaults[c], Field::Hotkey, key, {Field::Tip, Field::ReviveTip, Field::AwakenTip}, keepTips);
-        SetList(record, defaults[c], Field::UnHotkey, key, {Field::UnTip}, keepTips);
-        SetList(record, defaults[c], Field::ResearchHotkey, keys[slots[c] % 4], {Field::ResearchTip}, keepTips);
-        if (record.values != before) {
-            record.modified = true;
-            ++changed;
-        }
+        SetList(record, defaults[c], Field::UnHotkey, keys[secondFace != kNoPosition ? secondFace : slot], {Field::UnTip},
+                keepTips);
+        const int learnSlot = ResolvedPosition(table, c, Position::Research);
+        SetList(record, defaults[c], Field::ResearchHotkey, keys[learnSlot >= 0 ? learnSlot : slots[c] % 4],
+                {Field::ResearchTip}, keepTips);
+    }
+    int changed = 0;
+    for (std::size_t c = 0; c < table.size() && c < before.size(); ++c) {
+        if (table[c].values == before[c].values && table[c].positions == before[c].positions) continue;
+        table[c].modified = true;
+        ++changed;
     }
     return changed;
 }

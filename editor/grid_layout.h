@@ -18,9 +18,15 @@ using GridKeys = std::array<char, kCardSlots>;
 // to A-Z). nullopt with the reason in problem otherwise.
 std::optional<GridKeys> ParseGridLayout(std::string_view text, std::string& problem);
 
-// Gives every command that sits on a card the key of its slot (hot key once per level, un-hot key, research key
-// in the top row of the same column), Escape buttons and commands on no card excepted; tips follow the new keys
-// unless keepTips. Changed records are marked modified. Returns how many commands changed.
-int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips);
+struct GridOptions {
+    bool keepTips = false;        // tips stay as they are instead of following the new keys
+    bool resetPositions = false;  // every button goes back to its default position first
+};
+
+// Gives every command that sits on a card the key of the slot where it stands (hot key once per level, un-hot key
+// the key of its second face's slot, research key the key of its learn-card slot), Escape buttons and commands on
+// no card excepted; tips follow the new keys unless options.keepTips. Changed records are marked modified.
+// Returns how many commands changed.
+int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions& options = {});
 
 }  // namespace keycard

@@ -1,5 +1,8 @@
 #include "keyfile/hotkey_table.h"
 
+#include <limits>
+
+#include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/profile_file.h"
@@ -13,6 +16,29 @@ std::string LoadedValue(const ProfileFile& file, const FieldInfo& info, const st
     std::string value = file.ReadValue(info.keyRead, defaultValue, info.capacity);
     if (info.upperCased) return UpperCaseAscii(value);
     return value;
+}
+
+// The whole value, however long: a position cut short could read as another one.
+constexpr std::size_t kWholeValue = std::numeric_limits<std::size_t>::max();
+
+// The slot a position line of the current section gives, or kNoPosition when it gives none that is a card slot.
+std::int8_t LoadedPosition(const ProfileFile& file, const PositionInfo& info) {
+    return static_cast<std::int8_t>(ParseCardPosition(file.ReadValue(info.key, "", kWholeValue)));
+}
+
+// A line is only touched when the record's position differs from what it loads as; a position equal to the
+// default goes, so a line that is no card position stays byte for byte while the button stays where it is.
+void ApplyPositionEdits(const HotkeyTable& table, int command, ProfileFile& file) {
+    file.SetSection(PositionSection(command));
+    for (const PositionInfo& info : kPositions) {
+        const int wanted = table[command].position(info.position);
+        if (wanted == LoadedPosition(file, info)) continue;
+        if (wanted == kNoPosition || wanted == DefaultPosition(table, command, info.position)) {
+            file.WriteValue(info.key, std::nullopt);
+        } else {
+            file.WriteValue(info.key, FormatCardPosition(wanted));
+        }
+    }
 }
 
 // Records in file the values of the modified records.
@@ -33,6 +59,7 @@ void ApplyEdits(const HotkeyTable& table, ProfileFile& file) {
             // Otherwise the key's line already loads as this value (a missing key, loading as the default, never
             // does here): rewriting it would cut an over-long value and re-spell the line.
         }
+        ApplyPositionEdits(table, static_cast<int>(i), file);
     }
 }
 
@@ -62,6 +89,9 @@ HotkeyTable LoadHotkeyTable(const FileContents& contents) {
         for (const FieldInfo& info : kFields) {
             record.value(info.field) = LoadedValue(file, info, defaults.value(info.field));
         }
+        const std::string_view positionSection = PositionSection(static_cast<int>(table.size() - 1));
+        if (positionSection != defaults.sectionName) file.SetSection(positionSection);
+        for (const PositionInfo& info : kPositions) record.position(info.position) = LoadedPosition(file, info);
     }
     return table;
 }

@@ -25,8 +25,9 @@ std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string
 int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other) {
     int changed = 0;
     for (std::size_t i = 0; i < table.size() && i < other.size(); ++i) {
-        if (table[i].values == other[i].values) continue;
+        if (table[i].values == other[i].values && table[i].positions == other[i].positions) continue;
         table[i].values = other[i].values;
+        table[i].positions = other[i].positions;
         table[i].modified = true;
         ++changed;
     }

@@ -12,8 +12,8 @@ namespace keycard {
 // with the reason in problem for a missing, unreadable or binary file or a directory.
 std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string& problem);
 
-// Takes the values of every command of other into table as edits: a command whose values differ gets other's
-// values (those equal to the defaults reset it) and is marked modified. Returns how many commands changed.
+// Takes the values and positions of every command of other into table as edits: a command whose values or
+// positions differ gets other's (those equal to the defaults reset it) and is marked modified. Returns how many commands changed.
 int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other);
 
 }  // namespace keycard

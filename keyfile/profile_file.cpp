@@ -189,6 +189,13 @@ std::string ProfileFile::ReadValue(std::string_view key, std::string_view defaul
     return CutToCapacity(defaultText, capacity);
 }
 
+bool ProfileFile::HasKey(std::string_view key) const {
+    if (!current_) return false;
+    const SectionEdits& edits = edits_.at(*current_);
+    const auto found = edits.keys.find(Fold(key));
+    return found != edits.keys.end() && found->second.present;
+}
+
 void ProfileFile::WriteValue(std::string_view key, std::optional<std::string_view> value) {
     if (!value) {
         if (!current_) return;

@@ -25,6 +25,8 @@ public:
 
     // The key's value, or defaultText when the section or key is missing; cut to at most capacity - 1 bytes.
     std::string ReadValue(std::string_view key, std::string_view defaultText, std::size_t capacity) const;
+    // True when the section holds the key.
+    bool HasKey(std::string_view key) const;
     // Sets the key (in place on its line, or as a new line of the section, or in a new section at the end of the
     // file), or removes it and any repeated line of it when value is nullopt. A value ends at its first line
     // break, since it has to stay on its key's line; one with blanks at either end or quoted whole is written in

@@ -110,6 +110,10 @@
         <source>文本文件 (*.txt);;所有文件 (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
     </message>
+    <message>
+        <source>先把所有按钮放回默认位置</source>
+        <translation>Put every button back at its default position first</translation>
+    </message>
 </context>
 <context>
     <name>keycard::TForm1</name>
@@ -454,6 +458,44 @@ The file&apos;s current content and unsaved changes will be lost; the backup sta
     <message>
         <source>AZERTY(&amp;A)</source>
         <translation>&amp;AZERTY</translation>
+    </message>
+    <message>
+        <source>按钮位置(&amp;P)</source>
+        <translation>Button &amp;Positions</translation>
+    </message>
+    <message>
+        <source>左移(&amp;L)</source>
+        <translation>Move &amp;Left</translation>
+    </message>
+    <message>
+        <source>右移(&amp;R)</source>
+        <translation>Move &amp;Right</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>Move &amp;Up</translation>
+    </message>
+    <message>
+        <source>下移(&amp;D)</source>
+        <translation>Move &amp;Down</translation>
+    </message>
+    <message>
+        <source>恢复默认位置(&amp;P)</source>
+        <translation>Reset &amp;Position</translation>
+    </message>
+    <message>
+        <source>恢复默认位置</source>
+        <translation>Reset Position</translation>
+    </message>
+    <message>
+        <source>此按钮在全部 %1 张命令卡上移动</source>
+        <translation>This button moves on all %1 command cards</translation>
+    </message>
+    <message>
+        <source>
+先把所有按钮放回默认位置时改变 %1 个。</source>
+        <translation>
+With every button back at its default position first: %1.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/scripted_dialogs.h"
 #include "app/window_fixture.h"
+#include "catalog/card_layout.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
 #include "catalog/unit_catalog.h"
@@ -89,7 +90,10 @@ void ExpectCardOf(const TForm1& form, int node) {
         if (command < 0) continue;
         EXPECT_EQ(icon->pos(), SlotPosition(s));
         EXPECT_EQ(icon->tag(), s);
-        const bool linked = UnitCatalog()[node].linkedNodes[s] >= 0;
+        // A template's slot links only place nodes in the tree; Hero Abilities opens the hero's learn card.
+        const UnitNode& unit = UnitCatalog()[node];
+        const bool linked = (unit.linkedNodes[s] >= 0 && unit.cardSlots[s] != kSlotFromTemplate) ||
+                            OpensLearnCard({node}, command);
         const QString name = QString::fromStdString((*form.hotkeyTable())[command].displayName);
         EXPECT_EQ(icon->hint(), linked ? name + QStringLiteral("--双击进入") : name);
         EXPECT_EQ(icon->cursor().shape(), linked ? Qt::PointingHandCursor : Qt::ArrowCursor);

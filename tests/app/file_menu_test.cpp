@@ -46,7 +46,7 @@ struct Window : testing::GameWindow {
     }
     // Lays a grid over the table: unsaved edits of many commands.
     void edit(const char* layout = "qwerty") {
-        dialogs.expectMessage(kGridQuestion, Buttons::YesNo, Answer::Yes, true);
+        dialogs.expectGridQuestion(kGridQuestion, GridChoices{});
         form->GridPresetClick(QString::fromUtf8(layout));
         ASSERT_TRUE(unsaved());
     }

@@ -53,12 +53,12 @@ TEST(GridMenuTest, APresetAsksThenLaysOutTheTableAndRefreshesTheColumn) {
     window.clickSlot(8);  // Blizzard
     EXPECT_EQ(window.find<HotkeyField>("etHotKey")->key(), 'B');
 
-    window.dialogs.expectMessage(kGridQuestion, Buttons::YesNo, Answer::No, true);
+    window.dialogs.expectGridQuestion(kGridQuestion, std::nullopt);
     window.trigger("actGridQwerty");
     EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "B");
     EXPECT_FALSE(window.find("btSave")->isEnabled());
 
-    window.dialogs.expectMessage(kGridQuestion, Buttons::YesNo, Answer::Yes, true);
+    window.dialogs.expectGridQuestion(kGridQuestion, GridChoices{});
     window.trigger("actGridAzerty");
     EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "W");
     EXPECT_EQ(window.record("AHbz").value(Field::ResearchHotkey), "A");
@@ -78,7 +78,7 @@ TEST(GridMenuTest, TipsStayWhenAutomaticTipsAreOffAndACustomGridWorks) {
     window.dialogs.expectGridKeys(std::nullopt);
     window.trigger("actGridCustom");
     window.dialogs.expectGridKeys(QStringLiteral("1234QWERASDF"));
-    window.dialogs.expectMessage(kGridQuestion, Buttons::YesNo, Answer::Yes, true);
+    window.dialogs.expectGridQuestion(kGridQuestion, GridChoices{});
     window.trigger("actGridCustom");
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "1");
     EXPECT_EQ(window.record("CmdMove").value(Field::Tip), CommandCatalog()[0].value(Field::Tip));

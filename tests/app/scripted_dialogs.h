@@ -27,6 +27,11 @@ public:
     void expectGridKeys(std::optional<QString> answer);
     // The next dialog is the clash list; answer is the row double-clicked, nullopt closes it.
     void expectClashList(std::optional<int> answer);
+    // The next dialog is the grid question, its text starting with textStart, answered Yes with choices, or No for
+    // nullopt.
+    void expectGridQuestion(const QString& textStart, std::optional<GridChoices> choices);
+    // The next dialog is a context menu; answer is the item chosen, nullopt closes it.
+    void expectMenu(std::optional<int> answer);
 
     // Fails the test for every scripted answer not yet used, and forgets them.
     void verifyAllUsed();
@@ -47,12 +52,16 @@ public:
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
+    std::optional<GridChoices> askGrid(QWidget* owner, const QString& text, const QString& caption) override;
+    std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) override;
+    // The items of the last context menu.
+    const QStringList& menuItems() const { return menuItems_; }
     // What the last clash list showed.
     const std::vector<ClashListRow>& clashRows() const { return clashRows_; }
     const QString& clashSummary() const { return clashSummary_; }
 
 private:
-    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile };
+    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile, GridQuestion, Menu };
     struct Step {
         Kind kind;
         QString text = {};
@@ -62,6 +71,7 @@ private:
         std::optional<QString> file = {};
         std::optional<QColor> color = {};
         std::optional<int> row = {};
+        std::optional<GridChoices> grid = {};
     };
 
     // The next step when it is of kind; otherwise fails the test and gives nothing.
@@ -73,6 +83,7 @@ private:
     QStringList pickerStarts_;
     std::vector<ClashListRow> clashRows_;
     QString clashSummary_;
+    QStringList menuItems_;
 };
 
 }  // namespace keycard::testing

@@ -9,8 +9,8 @@ namespace keycard::testing {
 namespace {
 
 const char* KindName(int kind) {
-    static const char* const names[] = {"message box",     "key file picker", "colour dialog",
-                                        "grid keys dialog", "clash list",      "save-as picker"};
+    static const char* const names[] = {"message box", "key file picker", "colour dialog", "grid keys dialog",
+                                        "clash list",  "save-as picker",  "grid question", "context menu"};
     return names[kind];
 }
 
@@ -51,6 +51,14 @@ void ScriptedDialogs::expectGridKeys(std::optional<QString> answer) {
 
 void ScriptedDialogs::expectClashList(std::optional<int> answer) {
     script_.push_back({.kind = Kind::ClashList, .row = answer});
+}
+
+void ScriptedDialogs::expectGridQuestion(const QString& textStart, std::optional<GridChoices> choices) {
+    script_.push_back({.kind = Kind::GridQuestion, .text = textStart, .grid = choices});
+}
+
+void ScriptedDialogs::expectMenu(std::optional<int> answer) {
+    script_.push_back({.kind = Kind::Menu, .row = answer});
 }
 
 void ScriptedDialogs::verifyAllUsed() {
@@ -113,6 +121,20 @@ std::optional<int> ScriptedDialogs::showClashList(QWidget*, const std::vector<Cl
     clashRows_ = rows;
     clashSummary_ = summary;
     const std::unique_ptr<Step> step = take(Kind::ClashList, summary);
+    return step ? step->row : std::nullopt;
+}
+
+std::optional<GridChoices> ScriptedDialogs::askGrid(QWidget*, const QString& text, const QString& caption) {
+    captions_.push_back(caption);
+    const std::unique_ptr<Step> step = take(Kind::GridQuestion, text);
+    if (!step) return std::nullopt;
+    EXPECT_TRUE(text.startsWith(step->text)) << "the grid question \"" << text.toStdString() << "\"";
+    return text.startsWith(step->text) ? step->grid : std::nullopt;
+}
+
+std::optional<int> ScriptedDialogs::chooseFromMenu(QWidget*, const QStringList& items, const QPoint&) {
+    menuItems_ = items;
+    const std::unique_ptr<Step> step = take(Kind::Menu, items.join(QStringLiteral(" | ")));
     return step ? step->row : std::nullopt;
 }
 

@@ -15,7 +15,7 @@ using Clash = std::tuple<int, int, int>;  // check, higher command, lower comman
 
 std::vector<Clash> ClashesOf(int node, const std::vector<CommandRecord>& table) {
     std::vector<Clash> found;
-    ScanCardConflicts(node, table, [&](int check, int a, int b) {
+    ScanCardConflicts({node}, table, [&](int check, int a, int b) {
         found.emplace_back(check, a, b);
         return false;
     });
@@ -113,10 +113,10 @@ TEST(ScanCardConflicts, ResearchKeysCountOnlyOnBuildings) {
 
 TEST(ScanCardConflicts, StopsWhenTheActionSaysSoAndIgnoresUnknownNodes) {
     int calls = 0;
-    ScanCardConflicts(kEntangledGoldMine, CommandCatalog(), [&](int, int, int) { return ++calls > 0; });
+    ScanCardConflicts({kEntangledGoldMine}, CommandCatalog(), [&](int, int, int) { return ++calls > 0; });
     EXPECT_EQ(calls, 1);
     for (int node : {-1, kNodeCount}) {
-        ScanCardConflicts(node, CommandCatalog(), [&](int, int, int) { return ++calls > 0; });
+        ScanCardConflicts({node}, CommandCatalog(), [&](int, int, int) { return ++calls > 0; });
     }
     EXPECT_EQ(calls, 1);
 }
@@ -126,7 +126,11 @@ TEST(FormatConflict, FillsTheArgumentsInOrderAndNothingElse) {
               "城的A%s的热键和B的热键使用了相同的定义，会导致某些热键无效。\n是否继续？");
     EXPECT_EQ(FormatConflict(9, false, "城", "A", "B"), "城的A的研究热键和B的研究热键使用了相同的定义？");
     EXPECT_EQ(FormatConflict(0, false, "城", "A", "B"), "");
-    EXPECT_EQ(FormatConflict(10, true, "城", "A", "B"), "");
+    EXPECT_EQ(FormatConflict(kPositionClash, false, "城", "A", "B", Language::Chinese, 9),
+              "城的A和B位于同一位置（第 2 列第 3 行）");
+    EXPECT_EQ(FormatConflict(kPositionClash, false, "Keep", "A", "B", Language::English, 3),
+              "On Keep, A and B stand in the same place (column 4, row 1)");
+    EXPECT_EQ(FormatConflict(kPositionClash + 1, true, "城", "A", "B"), "");
 }
 
 }  // namespace

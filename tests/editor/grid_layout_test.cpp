@@ -65,17 +65,19 @@ TEST(ParseGridLayoutTest, RefusesBadGrids) {
 TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnTheDefaults) {
     for (std::string_view preset : {"qwerty", "qwertz", "azerty"}) {
         HotkeyTable table = CommandCatalog();
-        EXPECT_GT(ApplyGridLayout(table, Grid(preset), false), 0);
+        EXPECT_GT(ApplyGridLayout(table, Grid(preset)), 0);
         EXPECT_EQ(Describe(FindAllClashes(table), table), "") << preset;
     }
 }
 
-TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnRealFiles) {
+// The files' own positions put some buttons in one slot (the game then shows one of them); back at the defaults,
+// no card is left with a clash.
+TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnRealFilesOnceThePositionsAreReset) {
     for (std::string_view file :
          {"zxcv-grid.txt", "azerty-grid.txt", "qweasy-grid.txt", "zh-cn.txt", "zh-cn-gbk.txt", "spark-ne.txt"}) {
         for (std::string_view preset : {"qwerty", "qwertz", "azerty"}) {
             HotkeyTable table = LoadHotkeyTable(std::string(KEYCARD_FIXTURES) + "/real/" + std::string(file));
-            ApplyGridLayout(table, Grid(preset), false);
+            ApplyGridLayout(table, Grid(preset), {.resetPositions = true});
             EXPECT_EQ(Describe(FindAllClashes(table), table), "") << file << " " << preset;
         }
     }
@@ -83,7 +85,7 @@ TEST(ApplyGridLayoutTest, EveryPresetLeavesNoClashOnRealFiles) {
 
 TEST(ApplyGridLayoutTest, KeysFollowTheSlots) {
     HotkeyTable table = CommandCatalog();
-    ApplyGridLayout(table, Grid("qwerty"), false);
+    ApplyGridLayout(table, Grid("qwerty"));
     const struct {
         std::string_view id;
         Field list;
@@ -109,7 +111,7 @@ TEST(ApplyGridLayoutTest, KeysFollowTheSlots) {
 
 TEST(ApplyGridLayoutTest, TipsFollowTheKeysUnlessKept) {
     HotkeyTable table = CommandCatalog();
-    ApplyGridLayout(table, Grid("qwerty"), false);
+    ApplyGridLayout(table, Grid("qwerty"));
     EXPECT_EQ(Find(table, "CmdMove").value(Field::Tip), "Move -- (|cffffcc00Q|r)");
     EXPECT_EQ(Find(table, "Rhme").value(Field::Tip),
               "Upgrade to Iron Forged Swords -- (|cffffcc00Q|r),Upgrade to Steel Forged Swords -- (|cffffcc00Q|r),"
@@ -117,7 +119,7 @@ TEST(ApplyGridLayoutTest, TipsFollowTheKeysUnlessKept) {
     EXPECT_EQ(Find(table, "AHbz").value(Field::ResearchTip), "Learn Blizzard - [|cffffcc00Level %d|r] -- (|cffffcc00Q|r)");
 
     HotkeyTable kept = CommandCatalog();
-    ApplyGridLayout(kept, Grid("qwerty"), true);
+    ApplyGridLayout(kept, Grid("qwerty"), {.keepTips = true});
     EXPECT_EQ(Find(kept, "CmdMove").value(Field::Hotkey), "Q");
     EXPECT_EQ(Find(kept, "CmdMove").value(Field::Tip), Find(CommandCatalog(), "CmdMove").value(Field::Tip));
 }
@@ -127,7 +129,7 @@ TEST(ApplyGridLayoutTest, KeysTheFileGivesAButtonWithoutDefaultKeysMoveToo) {
     // Slow has an un-hot key by default; Move has none, and a real file may give it one.
     const std::string path = dir.Write("customkeys.txt", "[CmdMove]\r\nUnhotkey=M\r\n");
     HotkeyTable table = LoadHotkeyTable(path);
-    ApplyGridLayout(table, Grid("qwerty"), false);
+    ApplyGridLayout(table, Grid("qwerty"));
     EXPECT_EQ(Find(table, "CmdMove").value(Field::UnHotkey), "Q");
     EXPECT_EQ(Find(CommandCatalog(), "CmdMove").value(Field::UnHotkey), "");
 }
@@ -137,7 +139,7 @@ TEST(ApplyGridLayoutTest, SavingKeepsEveryOtherLineOfARealFile) {
     const std::string original = ReadAll(std::string(KEYCARD_FIXTURES) + "/real/spark-ne.txt");
     const std::string path = dir.Write("customkeys.txt", original);
     HotkeyTable table = LoadHotkeyTable(path);
-    ApplyGridLayout(table, Grid("azerty"), false);
+    ApplyGridLayout(table, Grid("azerty"));
     ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
 
     // Every line that holds no hot key or tip value is still there, in order.

@@ -1,0 +1,80 @@
+// Button positions on the shown card: drops, the selected button's moves, its reset, the context menu, and the
+// learn card's way back.
+#include <QPushButton>
+#include <QToolTip>
+
+#include "app/command_card_view.h"
+#include "app/dialogs.h"
+#include "app/editor_column_view.h"
+#include "app/language.h"
+#include "app/main_window.h"
+#include "catalog/command_catalog.h"
+#include "editor/button_moves.h"
+#include "editor/widgets/icon_element.h"
+
+namespace keycard {
+
+void TForm1::CardDrop(int fromSlot, int toSlot) {
+    if (!table || fromSlot < 0 || fromSlot >= kCardSlots) return;
+    const int command = card_->slotCommand[fromSlot];
+    CommitCommand();
+    if (MoveButton(*table, card_->card(), command, toSlot)) ShowMoved(command);
+}
+
+void TForm1::CardEmptyDblClick(int) {
+    if (!card_->card().learn) return;
+    CommitCommand();
+    ShowLearnCard(false);
+}
+
+void TForm1::MoveButtonClick(int columns, int rows) {
+    if (!table || selectedCommand < 0) return;
+    const int to = NeighbourSlot(card_->layout().SlotOf(selectedCommand), columns, rows);
+    const int command = selectedCommand;
+    CommitCommand();
+    if (to >= 0 && MoveButton(*table, card_->card(), command, to)) ShowMoved(command);
+}
+
+void TForm1::ResetPositionClick() {
+    if (!table || selectedCommand < 0) return;
+    const int command = selectedCommand;
+    CommitCommand();
+    if (ResetButtonPosition(*table, card_->card(), command)) ShowMoved(command);
+}
+
+void TForm1::ImageContextMenu(IconElement* element, const QPoint& globalPosition) {
+    if (!table) return;
+    const std::vector<int> standing = card_->CommandsAt(element->tag());
+    if (standing.empty()) return;
+    QStringList items;
+    if (standing.size() > 1) {
+        for (int command : standing) items << QString::fromStdString((*table)[command].name(CurrentLanguage()));
+        items << QString();
+    }
+    items << tr("恢复默认位置");
+    const std::optional<int> chosen = dialogs_.chooseFromMenu(this, items, globalPosition);
+    if (!chosen || *chosen < 0 || *chosen >= items.size() || items[*chosen].isEmpty()) return;
+    CommitCommand();
+    if (*chosen < static_cast<int>(standing.size()) && standing.size() > 1) {
+        ShowCommandOnCard(standing[*chosen]);
+        return;
+    }
+    const int command = card_->slotCommand[element->tag()];
+    if (ResetButtonPosition(*table, card_->card(), command)) ShowMoved(command);
+}
+
+void TForm1::ShowMoved(int command) {
+    btSave->setEnabled(true);
+    card_->Show(card_->card(), *table, command);
+    columnView_->Hide();
+    selectedCommand = -1;
+    ShowCommandOnCard(command);
+    const int cards = CardsShowing(command, card_->card().learn ? Position::Research : Position::Button);
+    const int slot = card_->layout().SlotOf(command);
+    if (cards <= 1 || slot < 0) return;
+    IconElement* element = card_->elements()[slot];
+    QToolTip::showText(element->mapToGlobal(element->rect().center()),
+                       tr("此按钮在全部 %1 张命令卡上移动").arg(cards), element);
+}
+
+}  // namespace keycard
