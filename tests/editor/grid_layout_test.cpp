@@ -164,3 +164,54 @@ TEST(ApplyGridLayoutTest, SavingKeepsEveryOtherLineOfARealFile) {
 
 }  // namespace
 }  // namespace keycard
+
+namespace keycard {
+namespace {
+
+// The slot whose key a position gives, row by row.
+char KeyAt(const GridKeys& keys, int slot) { return slot >= 0 ? keys[slot] : '\0'; }
+
+TEST(ApplyGridLayoutTest, KeysFollowTheFilesPositionsOnAllThreeCards) {
+    HotkeyTable table = CommandCatalog();
+    auto place = [&](std::string_view id, Position kind, int slot) {
+        table[FindCommandBySection(id).value()].position(kind) = static_cast<std::int8_t>(slot);
+    };
+    place("CmdMove", Position::Button, 8);
+    place("Aslo", Position::Button, 1);
+    place("Aslo", Position::Unbutton, 2);
+    place("AHbz", Position::Research, 5);
+    ApplyGridLayout(table, Grid("qwerty"));
+    EXPECT_EQ(Find(table, "CmdMove").value(Field::Hotkey), "Z");
+    EXPECT_EQ(Find(table, "Aslo").value(Field::Hotkey), "W");
+    EXPECT_EQ(Find(table, "Aslo").value(Field::UnHotkey), "E");
+    EXPECT_EQ(Find(table, "AHbz").value(Field::ResearchHotkey), "S");
+
+    ApplyGridLayout(table, Grid("qwerty"), {.resetPositions = true});
+    EXPECT_EQ(Find(table, "CmdMove").value(Field::Hotkey), "Q");
+    EXPECT_EQ(Find(table, "CmdMove").position(Position::Button), kNoPosition);
+    EXPECT_EQ(Find(table, "AHbz").value(Field::ResearchHotkey), "Q");
+}
+
+// A grid file laid out again on its own grid: every hot key that matched its slot stays, the one that didn't is
+// mended, and second faces left at the default key take the key of their slot.
+TEST(ApplyGridLayoutTest, AGridFilesOwnLayoutKeepsEveryKeyThatMatchesItsSlot) {
+    const std::string path = std::string(KEYCARD_FIXTURES) + "/real/qweasy-grid.txt";
+    const GridKeys keys = Grid("qwertz");
+    const HotkeyTable before = LoadHotkeyTable(path);
+    HotkeyTable table = before;
+    ApplyGridLayout(table, keys);
+    int matching = 0;
+    for (int c = 0; c < kCommandCount; ++c) {
+        const std::string& hotkey = before[c].value(Field::Hotkey);
+        const int slot = before[c].position(Position::Button);
+        if (slot == kNoPosition || hotkey.size() != 1 || hotkey[0] != KeyAt(keys, slot)) continue;
+        ++matching;
+        EXPECT_EQ(table[c].value(Field::Hotkey), hotkey) << before[c].sectionName;
+    }
+    EXPECT_GT(matching, 300);
+    EXPECT_EQ(Find(table, "Adsm").value(Field::Hotkey), "W");  // the file's one key off its slot (1,0)
+    EXPECT_EQ(Find(table, "Aslo").value(Field::UnHotkey), "Q");  // Unbuttonpos=0,0 with the default W
+}
+
+}  // namespace
+}  // namespace keycard
