@@ -28,6 +28,27 @@ TEST(FindAllClashes, NamesTheCardTheButtonsAndTheKey) {
     EXPECT_EQ(SummarizeClashes(FindAllClashes(table)), "检测通过：157 张命令卡均无热键冲突");
 }
 
+TEST(FindAllClashes, TwoButtonsInOneSlotClashOnTheCardAsDrawnAndOnALearnCard) {
+    HotkeyTable table = CommandCatalog();
+    table[199].value(Field::Hotkey) = "E";  // the Entangled Gold Mine's key clashes out of the way
+    table[199].value(Field::UnHotkey) = "N";
+    const int blizzard = FindCommandBySection("AHbz").value();
+    const int aura = FindCommandBySection("AHab").value();
+    table[blizzard].position(Position::Research) = 1;  // onto Summon Water Elemental's learn button
+    table[aura].position(Position::Button) = 9;        // onto the Archmage's Water Elemental
+    const std::vector<CardClash> clashes = FindAllClashes(table);
+    std::vector<std::string> lines;
+    for (const CardClash& clash : clashes) lines.push_back(DescribeClash(clash, table));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "大法师 (Archmage): 辉煌光环 [第 2 列第 3 行] 与 水元素 [第 2 列第 3 行]",
+                         "大法师的选择技能 (Archmage): 水元素 [第 2 列第 1 行] 与 暴风雪 [第 2 列第 1 行]",
+                     }));
+    EXPECT_EQ(clashes[1].card(), (CardId{44, true}));
+    EXPECT_EQ(clashes[1].check, kPositionClash);
+    EXPECT_EQ(DescribeClash(clashes[1], table, Language::English),
+              "Archmage's Hero Abilities: Summon Water Elemental [column 2, row 1] and Blizzard [column 2, row 1]");
+}
+
 TEST(KeyName, PrintableKeysAsThemselvesOthersInHex) {
     EXPECT_EQ(KeyName('Q'), "Q");
     EXPECT_EQ(KeyName('\xDB'), "0xDB");

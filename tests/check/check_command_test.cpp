@@ -44,6 +44,14 @@ TEST_F(RunCheckTest, ReportsAClashFromTheKeyFile) {
                              "共 3 处热键冲突，涉及 2 张命令卡\n");
 }
 
+TEST_F(RunCheckTest, APositionThatIsNoCardSlotIsAWarningNotAClash) {
+    const std::string path = WriteKeyFile("[Adri]\r\nHotkey=Z\r\n[Slo2]\r\nHotkey=Y\r\n[CmdMove]\r\nButtonpos=0,3\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(path, out, err), 0);
+    EXPECT_EQ(out.str(), "警告：[CmdMove] Buttonpos=0,3 不是命令卡上的位置，按默认位置处理\n"
+                         "检测通过：157 张命令卡均无热键冲突\n");
+}
+
 TEST_F(RunCheckTest, CleanKeyFilePasses) {
     const std::string path = WriteKeyFile("[Adri]\r\nHotkey=Z\r\n[Slo2]\r\nHotkey=Y\r\n");
     std::ostringstream out, err;
