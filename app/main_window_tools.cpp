@@ -91,6 +91,7 @@ void TForm1::AllClashesClick() {
     }
     if (!tvBuilding->selectNode(clash.node) || shownNode != clash.node) return;
     CommitCommand();
+    if (clash.learn) ShowLearnCard(true);
     ShowCommandOnCard(clash.higher);
 }
 
