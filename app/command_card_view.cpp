@@ -5,7 +5,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/language.h"
 #include "catalog/command_catalog.h"
@@ -24,6 +27,23 @@ QPoint SlotPosition(int slot) { return {(slot % kSlotColumns) * 88 + 14, (slot /
 
 // A slot's cell: its picture and half the gap to its neighbours.
 QRect SlotCell(int slot) { return QRect(SlotPosition(slot), QSize(64, 64)).adjusted(-12, -14, 12, 14); }
+
+// The dragged picture with a line of text beneath it, on the colours of a tool tip.
+QPixmap WithCaption(const QPixmap& picture, const QString& caption, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QSize text = metrics.size(Qt::TextSingleLine, caption) + QSize(8, 4);
+    QPixmap out(std::max(picture.width(), text.width()), picture.height() + text.height());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.drawPixmap(0, 0, picture);
+    const QRect box(0, picture.height(), text.width(), text.height());
+    const QPalette tip = QToolTip::palette();
+    painter.fillRect(box, tip.color(QPalette::ToolTipBase));
+    painter.setPen(tip.color(QPalette::ToolTipText));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, caption);
+    return out;
+}
 
 }  // namespace
 
@@ -101,7 +121,9 @@ void CommandCardView::StartDrag(IconElement* element) {
     data->setData(QString::fromUtf8(kSlotMime), QByteArray::number(element->tag()));
     auto* drag = new QDrag(element);
     drag->setMimeData(data);
-    drag->setPixmap(element->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap picture = element->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString caption = dragCaption_ ? dragCaption_(element->tag()) : QString();
+    drag->setPixmap(caption.isEmpty() ? picture : WithCaption(picture, caption, element->font()));
     drag->setHotSpot(QPoint(24, 24));
     drag->exec(Qt::MoveAction);
 }

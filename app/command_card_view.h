@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     std::vector<int> CommandsAt(int slot) const;
 
     const std::array<IconElement*, kCardSlots>& elements() const { return slotIcon_; }
+    // A line shown with the picture while the button of a slot is dragged; none when it gives an empty one.
+    void setDragCaption(std::function<QString(int slot)> caption) { dragCaption_ = std::move(caption); }
     // The picture of a picture owner, converted the first time it is shown and kept.
     const QPixmap& PictureOf(int owner);
 
@@ -62,6 +65,7 @@ private:
     CardLayout layout_;
     std::array<IconElement*, kCardSlots> slotIcon_{};
     std::vector<std::optional<QPixmap>> pictures_;  // by command number; set for the owners shown so far
+    std::function<QString(int slot)> dragCaption_;
 };
 
 }  // namespace keycard

@@ -194,6 +194,7 @@ void TForm1::ConnectHandlers() {
     }
     connect(card_.get(), &CommandCardView::moveRequested, this, &TForm1::CardDrop);
     connect(card_.get(), &CommandCardView::emptySlotDoubleClicked, this, &TForm1::CardEmptyDblClick);
+    card_->setDragCaption([this](int slot) { return MovedCardsText(card_->slotCommand[slot]); });
 }
 
 void TForm1::FormCreate() {

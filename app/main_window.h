@@ -112,6 +112,8 @@ private:
     // Shows the card again after its positions changed, the command selected in the column, and says on how
     // many cards the command moved when that is more than this one.
     void ShowMoved(int command);
+    // "此按钮在全部 N 张命令卡上移动" when moving the command's button on the shown card moves it on others too.
+    QString MovedCardsText(int command) const;
     // Puts command in the column through the first slot of the shown card that holds it, if any.
     void ShowCommandOnCard(int command);
     void LoadKeyFile();

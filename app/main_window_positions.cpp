@@ -1,6 +1,7 @@
 // Button positions on the shown card: drops, the selected button's moves, its reset, the context menu, and the
 // learn card's way back.
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include "app/command_card_view.h"
@@ -63,18 +64,25 @@ void TForm1::ImageContextMenu(IconElement* element, const QPoint& globalPosition
     if (ResetButtonPosition(*table, card_->card(), command)) ShowMoved(command);
 }
 
+QString TForm1::MovedCardsText(int command) const {
+    const int cards = CardsShowing(command, card_->card().learn ? Position::Research : Position::Button);
+    return cards > 1 ? tr("此按钮在全部 %1 张命令卡上移动").arg(cards) : QString();
+}
+
 void TForm1::ShowMoved(int command) {
     btSave->setEnabled(true);
     card_->Show(card_->card(), *table, command);
     columnView_->Hide();
     selectedCommand = -1;
     ShowCommandOnCard(command);
-    const int cards = CardsShowing(command, card_->card().learn ? Position::Research : Position::Button);
+    const QString text = MovedCardsText(command);
     const int slot = card_->layout().SlotOf(command);
-    if (cards <= 1 || slot < 0) return;
+    if (text.isEmpty() || slot < 0) return;
     IconElement* element = card_->elements()[slot];
-    QToolTip::showText(element->mapToGlobal(element->rect().center()),
-                       tr("此按钮在全部 %1 张命令卡上移动").arg(cards), element);
+    // After the events that end a drag, which would take a tip shown now away again.
+    QTimer::singleShot(0, element, [element, text] {
+        QToolTip::showText(element->mapToGlobal(element->rect().center()), text, element);
+    });
 }
 
 }  // namespace keycard

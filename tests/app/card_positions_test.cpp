@@ -1,6 +1,7 @@
 // The card as the game draws it with the file's positions, and buttons moved on it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
@@ -77,6 +78,7 @@ TEST(CardPositionsTest, ADropMovesOrSwapsAndTheSaveWritesOnlyThePositionsThatDif
     EXPECT_EQ(window.shownAt(9), Number("CmdMove"));
     EXPECT_EQ(window.selected(), "移动");
     EXPECT_TRUE(window.unsaved());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("张命令卡")));
     window.form->CardDrop(1, 2);  // Stop and Hold Position swap
     EXPECT_EQ(window.shownAt(1), Number("CmdHoldPos"));
