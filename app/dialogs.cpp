@@ -9,6 +9,7 @@
 
 #include "editor/widgets/clash_list_dialog.h"
 #include "editor/widgets/grid_keys_dialog.h"
+#include "editor/widgets/restore_point_dialog.h"
 
 namespace keycard {
 
@@ -79,6 +80,20 @@ std::optional<QString> QtDialogs::openKeyFile(QWidget* owner, const QString& sta
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::chooseGameFolder(QWidget* owner, const QString& startDirectory) {
+    // Any name may be accepted, so that a folder without a key file yet is picked by going into it and
+    // accepting the name offered.
+    QFileDialog dialog(owner, QCoreApplication::translate("keycard::QtDialogs", "选择游戏目录或其中的热键文件"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(startDirectory);
+    dialog.selectFile(QString::fromUtf8(kKeyFilePreset));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("keycard::QtDialogs", "热键文件："));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> QtDialogs::saveKeyFile(QWidget* owner, const QString& startDirectory) {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -110,6 +125,15 @@ std::optional<int> QtDialogs::showClashList(QWidget* owner, const std::vector<Cl
     ClashListDialog dialog(owner);
     for (const ClashListRow& row : rows) dialog.addRow(row.card, row.higherPicture, row.higher, row.lowerPicture, row.lower);
     dialog.setSummary(summary);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosenRow();
+}
+
+std::optional<int> QtDialogs::chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                                 const QString& text) {
+    RestorePointDialog dialog(owner);
+    dialog.setText(text);
+    for (const RestoreRow& row : rows) dialog.addRow(row.version, row.time, row.size, row.differing);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.chosenRow();
 }

@@ -28,6 +28,14 @@ struct ClashListRow {
     QString lower;
 };
 
+// One earlier version of the key file in the restore list.
+struct RestoreRow {
+    QString version;    // its number, or the backup's name
+    QString time;
+    QString size;
+    QString differing;  // how many commands differ from the file now
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -40,6 +48,10 @@ public:
 
     // The key file picker: an existing file, offered name kKeyFilePreset. Nothing when cancelled.
     virtual std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) = 0;
+
+    // The start-up's picker of where the game is: its folder, or a file in it (none needs to exist yet), in
+    // startDirectory at first. Nothing when cancelled.
+    virtual std::optional<QString> chooseGameFolder(QWidget* owner, const QString& startDirectory) = 0;
 
     // The save-as picker: a file name to write, existing or not, in startDirectory at first. Replacing a file is
     // not asked here; the caller asks. Nothing when cancelled.
@@ -55,6 +67,9 @@ public:
     // The clash list with its summary line; the row the user double-clicked, nothing when closed.
     virtual std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                              const QString& summary) = 0;
+    // The versions of the key file to restore, below text; the row chosen, nothing when cancelled.
+    virtual std::optional<int> chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                                  const QString& text) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -62,12 +77,15 @@ public:
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
     void inform(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
+    std::optional<QString> chooseGameFolder(QWidget* owner, const QString& startDirectory) override;
     std::optional<QString> saveKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
+    std::optional<int> chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                          const QString& text) override;
 };
 
 }  // namespace keycard
