@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "editor/widgets/clash_list_dialog.h"
+#include "editor/widgets/game_folder_dialog.h"
 #include "editor/widgets/grid_keys_dialog.h"
 #include "editor/widgets/restore_point_dialog.h"
 
@@ -81,17 +82,9 @@ std::optional<QString> QtDialogs::openKeyFile(QWidget* owner, const QString& sta
 }
 
 std::optional<QString> QtDialogs::chooseGameFolder(QWidget* owner, const QString& startDirectory) {
-    // Any name may be accepted, so that a folder without a key file yet is picked by going into it and
-    // accepting the name offered.
-    QFileDialog dialog(owner, QCoreApplication::translate("keycard::QtDialogs", "选择游戏目录或其中的热键文件"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(startDirectory);
-    dialog.selectFile(QString::fromUtf8(kKeyFilePreset));
-    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("keycard::QtDialogs", "热键文件："));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    GameFolderDialog dialog(owner, startDirectory, QString::fromUtf8(kKeyFilePreset));
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
+    return dialog.chosen();
 }
 
 std::optional<QString> QtDialogs::saveKeyFile(QWidget* owner, const QString& startDirectory) {

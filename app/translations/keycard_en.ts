@@ -55,6 +55,17 @@
     </message>
 </context>
 <context>
+    <name>keycard::GameFolderDialog</name>
+    <message>
+        <source>选择游戏目录或其中的热键文件</source>
+        <translation>Choose the game folder or a file in it</translation>
+    </message>
+    <message>
+        <source>目录或文件：</source>
+        <translation>Folder or file:</translation>
+    </message>
+</context>
+<context>
     <name>keycard::GridKeysDialog</name>
     <message>
         <source>自定义网格热键</source>
@@ -109,14 +120,6 @@
     <message>
         <source>文本文件 (*.txt);;所有文件 (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
-    </message>
-    <message>
-        <source>选择游戏目录或其中的热键文件</source>
-        <translation>Choose the game folder or a file in it</translation>
-    </message>
-    <message>
-        <source>热键文件：</source>
-        <translation>Key file:</translation>
     </message>
 </context>
 <context>
