@@ -124,8 +124,10 @@ void TForm1::SaveAsClick() {
     std::optional<std::string> failure;
     {
         const std::optional<FileLock> lock = LockKeyFileForWindow(dest, problem);
-        // The current file's bytes, with every unknown section and comment, carry the edits to the new file.
-        failure = lock ? SaveHotkeyTableAs(*table, source.value_or(std::string()), dest) : problem;
+        // The current file's bytes, with every unknown section and comment, carry the edits to the new file; a
+        // file that is no key file carries nothing, and the new one gets what the window shows.
+        const std::string carried = keyFileUnusable_ ? std::string() : source.value_or(std::string());
+        failure = lock ? SaveHotkeyTableAs(*table, carried, dest) : problem;
     }
     if (failure) {
         dialogs_.message(this, Reason(tr("另存失败：%1"), dest, *failure), tr("错误"), Buttons::Ok);

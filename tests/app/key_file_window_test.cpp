@@ -191,6 +191,13 @@ TEST_F(KeyFileWindowTest, AFileThatCannotBeReadIsReportedAtOnceAndNeverSavedOver
     save->click();
     EXPECT_EQ(ReadFile(keyFile), std::string("[CmdMove]\r\nHotkey=Q\r\n\0\x01", 23));
     EXPECT_TRUE(save->isEnabled());
+
+    // Saved elsewhere, the edits go without the bytes of what is no key file.
+    dialogs.expectSaveKeyFile(QString::fromStdString(dir.File("mine.txt")));
+    form.SaveAsClick();
+    EXPECT_EQ(ReadFile(dir.File("mine.txt")), "");
+    EXPECT_EQ(form.keyFilePath(), dir.File("mine.txt"));
+    EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_F(KeyFileWindowTest, WithoutAGameFolderTheKeyFileIsKeycardsOwnAndAFolderCanBePicked) {
