@@ -89,7 +89,7 @@ public slots:
     void SaveAsClick();
     void ImportClick();
     void RestoreBackupClick();
-    // Enables the file menu's actions that need something on disk (the backup to restore).
+    // Enables the file menu's actions that need something on disk (an earlier version to restore).
     void UpdateFileActions();
 
 protected:
