@@ -1,12 +1,17 @@
 #include "app/key_file_lock.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace keycard {
 
 std::optional<FileLock> LockKeyFileForWindow(const std::string& path, std::string& problem) {
     std::optional<LockHolder> holder;
+    // Another writer may keep the window waiting for a few seconds.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     std::optional<FileLock> lock = FileLock::Take(path, problem, &holder);
+    QGuiApplication::restoreOverrideCursor();
     if (lock || !holder) return lock;
     const QString text =
         holder->pid > 0
