@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/grid_command.h"
+#include "app/history_command.h"
 #include "app/import_command.h"
 #include "app/key_file_command.h"
 #include "app/key_file_path.h"
@@ -33,6 +34,8 @@ constexpr const char* kUsage =
     "       keycard grid --layout qwerty|qwertz|azerty|KEYS [--keep-tips] [--reset-positions] [--file PATH]\n"
     "                    [--registry PATH]\n"
     "       keycard import --from OTHER [--file PATH] [--registry PATH]\n"
+    "       keycard history [--file PATH] [--registry PATH]\n"
+    "       keycard restore N|bak [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
     "  --lang        the language of the window and of check's report (default: the system's)\n"
@@ -56,7 +59,12 @@ constexpr const char* kUsage =
     "                each button takes the key of the slot where it stands; --reset-positions first puts\n"
     "                every button back at its default position\n"
     "  import        take the hot keys and tips of the 403 commands from the key file OTHER\n"
-    "  set, grid and import keep the key file as it was before keycard first changed it in PATH.bak\n";
+    "  history       list the earlier versions of the key file, newest first: number, time, size; then\n"
+    "                the backup as bak\n"
+    "  restore       put version N (or the backup) back in place of the key file; the file as it is\n"
+    "                becomes a version first\n"
+    "  set, grid, import and restore keep the key file as it was before keycard first changed it in\n"
+    "  PATH.bak, and every version it replaces in ~/.local/share/keycard/history (the newest 20)\n";
 
 int UsageError(std::ostream& err, const std::string& reason) {
     err << "keycard: " << reason << "\n" << kUsage;
@@ -84,6 +92,8 @@ const std::vector<SubcommandOptions>& Subcommands() {
         {"check", true, {}, {}},
         {"grid", true, {{"--layout", "a layout"}}, {"--keep-tips", "--reset-positions"}},
         {"import", true, {{"--from", "a path"}}, {}},
+        {"history", true, {}, {}},
+        {"restore", true, {}, {}},
     };
     return subcommands;
 }
@@ -298,6 +308,20 @@ int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream
     return RunImport(*file, *from, out, err);
 }
 
+int RunHistoryCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+    if (const std::optional<int> refused = RefuseOperands(args, "history", err)) return *refused;
+    const std::optional<std::string> file = KeyFileOf(args, err);
+    if (!file) return kExitUsage;
+    return RunHistory(*file, out, err);
+}
+
+int RunRestoreCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
+    if (args.operands.size() != 1) return UsageError(err, "restore needs one version: a number from keycard history, or bak");
+    const std::optional<std::string> file = KeyFileOf(args, err);
+    if (!file) return kExitUsage;
+    return RunRestore(*file, args.operands.front(), out, err);
+}
+
 // The exit code of a command whose output is complete; a failure to write it (a full disk, a closed pipe) fails
 // the command, so that a script does not take a cut-off listing for the whole one.
 int Finish(int exitCode, std::ostream& out, std::ostream& err) {
@@ -366,6 +390,8 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& allArgs, std::o
         if (first == "set") return Exit(RunSet(*parsed, err));
         if (first == "grid") return Exit(Finish(RunGridCommand(*parsed, out, err), out, err));
         if (first == "import") return Exit(Finish(RunImportCommand(*parsed, out, err), out, err));
+        if (first == "history") return Exit(Finish(RunHistoryCommand(*parsed, out, err), out, err));
+        if (first == "restore") return Exit(Finish(RunRestoreCommand(*parsed, out, err), out, err));
         return Exit(Finish(RunCheckCommand(*parsed, out, err, language), out, err));
     }
     return Exit(UsageError(err, "unknown command '" + first + "'"));

@@ -12,7 +12,9 @@
 #include <algorithm>
 
 #include "editor/widgets/clash_list_dialog.h"
+#include "editor/widgets/game_folder_dialog.h"
 #include "editor/widgets/grid_keys_dialog.h"
+#include "editor/widgets/restore_point_dialog.h"
 
 namespace keycard {
 
@@ -83,6 +85,12 @@ std::optional<QString> QtDialogs::openKeyFile(QWidget* owner, const QString& sta
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::chooseGameFolder(QWidget* owner, const QString& startDirectory) {
+    GameFolderDialog dialog(owner, startDirectory, QString::fromUtf8(kKeyFilePreset));
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
+    return dialog.chosen();
+}
+
 std::optional<QString> QtDialogs::saveKeyFile(QWidget* owner, const QString& startDirectory) {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -137,6 +145,15 @@ std::optional<int> QtDialogs::chooseFromMenu(QWidget* owner, const QStringList& 
     const auto found = std::find(actions.begin(), actions.end(), chosen);
     if (chosen == nullptr || found == actions.end()) return std::nullopt;
     return static_cast<int>(found - actions.begin());
+}
+
+std::optional<int> QtDialogs::chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                                 const QString& text) {
+    RestorePointDialog dialog(owner);
+    dialog.setText(text);
+    for (const RestoreRow& row : rows) dialog.addRow(row.version, row.time, row.size, row.differing);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosenRow();
 }
 
 }  // namespace keycard

@@ -35,6 +35,14 @@ struct GridChoices {
     bool resetPositions = false;  // every button back at its default position first
 };
 
+// One earlier version of the key file in the restore list.
+struct RestoreRow {
+    QString version;    // its number, or the backup's name
+    QString time;
+    QString size;
+    QString differing;  // how many commands differ from the file now
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -47,6 +55,10 @@ public:
 
     // The key file picker: an existing file, offered name kKeyFilePreset. Nothing when cancelled.
     virtual std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) = 0;
+
+    // The start-up's picker of where the game is: its folder, or a file in it (none needs to exist yet), in
+    // startDirectory at first. Nothing when cancelled.
+    virtual std::optional<QString> chooseGameFolder(QWidget* owner, const QString& startDirectory) = 0;
 
     // The save-as picker: a file name to write, existing or not, in startDirectory at first. Replacing a file is
     // not asked here; the caller asks. Nothing when cancelled.
@@ -66,6 +78,9 @@ public:
                                              const QString& summary) = 0;
     // A context menu at a screen position, an empty item as a separator; the item chosen, nothing when closed.
     virtual std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) = 0;
+    // The versions of the key file to restore, below text; the row chosen, nothing when cancelled.
+    virtual std::optional<int> chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                                  const QString& text) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -73,6 +88,7 @@ public:
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
     void inform(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
+    std::optional<QString> chooseGameFolder(QWidget* owner, const QString& startDirectory) override;
     std::optional<QString> saveKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;
@@ -81,6 +97,8 @@ public:
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
     std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) override;
+    std::optional<int> chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                          const QString& text) override;
 };
 
 }  // namespace keycard

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/dialogs.h"
 #include "keyfile/gbk_codec.h"
 #include "settings/game_settings.h"
 #include "settings/hive_location.h"
@@ -57,6 +58,18 @@ std::string KeyFilePathFromChosenFile(const std::string& chosenPath) {
     if (separator == std::string::npos) return chosenPath;
     return chosenPath.substr(0, separator + 1) + kKeyFileName;
 }
+
+std::optional<std::string> KeyFileInFolder(const std::string& path) {
+    std::error_code error;
+    if (IsWindowsPath(path) || !fs::is_directory(path, error)) return std::nullopt;
+    return (fs::path(path) / kKeyFileName).string();
+}
+
+std::string KeyFilePathFromChosenPlace(const std::string& chosenPath) {
+    return KeyFileInFolder(chosenPath).value_or(KeyFilePathFromChosenFile(chosenPath));
+}
+
+std::string OwnKeyFilePath() { return (fs::path(KeycardConfigDir(SystemEnvironment)) / kKeyFilePreset).string(); }
 
 std::optional<std::string> LocateKeyFile(const std::string& keyFilePath, const std::optional<std::string>& prefixDir) {
     if (IsWindowsPath(keyFilePath)) {

@@ -18,6 +18,15 @@ std::string KeyFilePathFromInstallPath(const std::string& installPath);
 // text, "/" in a Unix path) becomes the file name. A bare name without one stays as it is.
 std::string KeyFilePathFromChosenFile(const std::string& chosenPath);
 
+// The key file of a folder (the game's); nullopt when path names no folder here.
+std::optional<std::string> KeyFileInFolder(const std::string& path);
+
+// The key file of the place picked at start-up: a folder's own key file, else the one beside the picked file.
+std::string KeyFilePathFromChosenPlace(const std::string& chosenPath);
+
+// keycard's own key file, beside its settings: for a player who named no game folder.
+std::string OwnKeyFilePath();
+
 // The file the path names on this machine: a Windows path through the Wine prefix's drives, a Unix path
 // as it is, its file name matched ignoring ASCII case when no file has it exactly, as Windows would.
 // nullopt for a Windows path with no prefix, without a drive letter, or whose drive or directories don't exist.

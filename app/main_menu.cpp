@@ -32,7 +32,7 @@ QMenuBar* BuildMainMenu(TForm1* form) {
         ->setShortcut(QKeySequence::SaveAs);
     AddAction(file, "actImport", TForm1::tr("导入(&I)…"), [form] { form->ImportClick(); });
     AddAction(file, "actRestoreBackup", TForm1::tr("恢复备份(&R)…"), [form] { form->RestoreBackupClick(); });
-    // A backup another program made meanwhile is offered too.
+    // Versions another program kept meanwhile are offered too.
     QObject::connect(file, &QMenu::aboutToShow, form, [form] { form->UpdateFileActions(); });
     file->addSeparator();
     AddAction(file, "actQuit", TForm1::tr("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);

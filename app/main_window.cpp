@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/editor_column_view.h"
+#include "app/key_file_lock.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/main_menu.h"
@@ -34,7 +36,6 @@
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/image_convert.h"
 #include "editor/widgets/unit_tree_view.h"
-#include "keyfile/file_lock.h"
 #include "keyfile/key_file_import.h"
 #include "settings/game_settings.h"
 #include "settings/wine_server.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr int kClientWidth = 580;
 constexpr int kClientHeight = 534;
+constexpr int kStatusHeight = 18;
 
 QFont WindowFont() {
     QFont font;
@@ -132,7 +134,12 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setGeometry(0, menuHeight, kClientWidth, kClientHeight);
-    setFixedSize(kClientWidth, menuHeight + kClientHeight);
+    // Below the client area, so that no control moves: the key file every save goes to.
+    keyFileStatus_ = new QLabel(this);
+    keyFileStatus_->setObjectName(QStringLiteral("keyFileStatus"));
+    keyFileStatus_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    keyFileStatus_->setGeometry(0, menuHeight + kClientHeight, kClientWidth, kStatusHeight);
+    setFixedSize(kClientWidth, menuHeight + kClientHeight + kStatusHeight);
     if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
 
     BuildControls(client);
@@ -186,6 +193,7 @@ void TForm1::ConnectHandlers() {
     connect(Control<ColorSwatch>(this, "shapeColor"), &ColorSwatch::mouseReleased, this, &TForm1::shapeColorMouseUp);
     for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
         connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
+        connect(Control<HotkeyField>(this, name), &HotkeyField::keyTyped, this, &TForm1::etHotKeyTyped);
     }
     for (IconElement* element : card_->elements()) {
         connect(element, &IconElement::clicked, this, &TForm1::PanelClick);
@@ -207,10 +215,10 @@ void TForm1::FormCreate() {
         // The picker opens where the game's drive C: is, as the game's own dialogs would.
         const std::optional<std::string> driveC = hive_.prefixDir ? MapWindowsPath(*hive_.prefixDir, "C:\\") : std::nullopt;
         const QString start = driveC ? QString::fromStdString(*driveC) : QDir::homePath();
-        const std::optional<QString> chosen = dialogs_.openKeyFile(this, start);
-        KeyFilePath = chosen ? chosen->toStdString() : std::string(kKeyFilePreset);
-        if (KeyFilePath.empty()) return;
-        KeyFilePath = KeyFilePathFromChosenFile(KeyFilePath);
+        const std::optional<QString> chosen = dialogs_.chooseGameFolder(this, start);
+        if (chosen && chosen->isEmpty()) return;
+        // Without a choice the key file is keycard's own, never one in whatever directory it was started from.
+        KeyFilePath = chosen ? KeyFilePathFromChosenPlace(chosen->toStdString()) : OwnKeyFilePath();
     }
 
     chkCustom->setChecked(ReadCustomKeysSwitch(hive_.path));
@@ -218,10 +226,12 @@ void TForm1::FormCreate() {
     LoadKeyFile();
     if (startupFailed_) return;
     BuildUnitTree(SortMode);
+    ShowFileInTitle();
 }
 
 bool TForm1::StartWithKeyFileOption() {
-    const std::string& path = *keyFileOption_;
+    // A directory is the game's folder, whose key file is meant.
+    const std::string path = KeyFileInFolder(*keyFileOption_).value_or(*keyFileOption_);
     // A file that doesn't exist yet is a new key file: the defaults, which a save creates.
     std::string problem;
     std::error_code error;
@@ -246,6 +256,7 @@ void TForm1::LoadKeyFile() {
         const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
         keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
         table = LoadHotkeyTable(keyFileAsLoaded_);
+        if (file) CheckLoadedKeyFile(*file);
         UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();
@@ -286,7 +297,17 @@ void TForm1::btSaveClick() {
     CommitCommand();
     if (!table) return;
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
-    const std::optional<std::string> failure = file ? SaveKeyFile(*file) : std::optional<std::string>(tr("找不到该路径所在的目录").toStdString());
+    std::optional<std::string> failure;
+    if (!file) {
+        failure = tr("找不到该路径所在的目录").toStdString();
+    } else if (keyFileUnusable_) {
+        // What the window shows are the defaults, not the file: a save would put them over whatever it holds.
+        failure = tr("打开时无法读取它（%1），保存会覆盖其中的内容。请先用“文件 → 打开”重新打开它。")
+                      .arg(QString::fromStdString(*keyFileUnusable_))
+                      .toStdString();
+    } else {
+        failure = SaveKeyFile(*file);
+    }
     if (failure && failure->empty()) return;
     if (failure) {
         dialogs_.message(this, tr("保存失败：%1\n%2").arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)), QString::fromStdString(*failure)),
@@ -297,11 +318,17 @@ void TForm1::btSaveClick() {
 }
 
 std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
+    // keycard's own key file may be the first thing in its folder.
+    if (file == OwnKeyFilePath()) {
+        std::error_code ignored;  // a folder that cannot be made fails the save with the reason
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    }
     std::string problem;
-    const std::optional<FileLock> lock = FileLock::Take(file, problem);
+    const std::optional<FileLock> lock = LockKeyFileForWindow(file, problem);
     if (!lock) return problem;
     // The save writes only the commands edited here, but those replace whatever another program gave them.
-    if (ReadWholeFile(file) != keyFileAsLoaded_ &&
+    const bool changedElsewhere = ReadWholeFile(file) != keyFileAsLoaded_;
+    if (changedElsewhere &&
         dialogs_.message(this,
                          tr("文件已被其他程序修改：%1\n保存将以这里的修改替换它对同样命令的修改，要保存么？")
                              .arg(QString::fromStdString(file)),
@@ -310,6 +337,11 @@ std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
     }
     if (auto failure = SaveHotkeyTable(*table, file)) return failure;
     keyFileAsLoaded_ = ReadWholeFile(file);
+    if (changedElsewhere) {
+        // The file now holds the other program's changes too: the table, the card and its checks must show them.
+        table = LoadHotkeyTable(keyFileAsLoaded_);
+        RefreshShownCard();
+    }
     UpdateFileActions();
     return std::nullopt;
 }
@@ -447,6 +479,11 @@ void TForm1::etHotKeyExit(HotkeyField* field) {
         btSave->setEnabled(true);
     }
     columnView_->ShowChangedTips();
+}
+
+void TForm1::etHotKeyTyped(HotkeyField* field) {
+    etHotKeyExit(field);
+    CommitCommand();
 }
 
 void TForm1::labColorClick() {

@@ -15,6 +15,7 @@
 #include "settings/hive_location.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
@@ -72,6 +73,8 @@ public slots:
     void Image15Click();
     void Label1Click();
     void etHotKeyExit(keycard::HotkeyField* field);
+    // A key typed into a hot-key field takes effect at once: its tips follow and it reaches the table.
+    void etHotKeyTyped(keycard::HotkeyField* field);
     void labColorClick();
     void shapeColorMouseUp();
     void PanelClick(keycard::IconElement* element);
@@ -93,7 +96,7 @@ public slots:
     void SaveAsClick();
     void ImportClick();
     void RestoreBackupClick();
-    // Enables the file menu's actions that need something on disk (the backup to restore).
+    // Enables the file menu's actions that need something on disk (an earlier version to restore).
     void UpdateFileActions();
 
 protected:
@@ -126,8 +129,12 @@ private:
     void SwitchToKeyFile(const std::string& path, HotkeyTable named);
     // Shows the card and column again after the table changed under them.
     void RefreshShownCard();
-    // The window title with the name of the file being edited.
+    // Empties the card and the column, as at start, once the tree was rebuilt for another file's table.
+    void ForgetShownCard();
+    // The window title with the name of the file being edited, and its full path in the status line.
     void ShowFileInTitle();
+    // Says at once why the key file just loaded cannot be edited, and remembers it so that no save goes over it.
+    void CheckLoadedKeyFile(const std::string& file);
     // The directory a file picker starts in: the current key file's, else the home directory.
     QString PickerStart() const;
     // Lays the table out on the grid after the user agreed to the number of buttons it changes.
@@ -146,6 +153,7 @@ private:
     int selectedCommand = -1;
     std::optional<HotkeyTable> table;
     FileContents keyFileAsLoaded_;  // what the table was loaded from, to tell another program's save
+    std::optional<std::string> keyFileUnusable_;  // why the file as loaded is no key file; no save until reopened
     bool startupFailed_ = false;
 
     const IconTable icons_;
@@ -162,6 +170,7 @@ private:
     QCheckBox* chkAutoTip;
     QPushButton* btSave;
     ColorSwatch* shapeColor;
+    QLabel* keyFileStatus_;
 };
 
 // "keycard <description>--<version>--<author>" in the window's language.

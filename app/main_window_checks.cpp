@@ -3,13 +3,13 @@
 #include <QPushButton>
 
 #include "app/dialogs.h"
+#include "app/key_file_lock.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/command_card_view.h"
 #include "app/main_window.h"
 #include "catalog/unit_catalog.h"
 #include "check/conflicts.h"
-#include "keyfile/atomic_file.h"
 #include "keyfile/backup.h"
 
 namespace keycard {
@@ -52,13 +52,19 @@ void TForm1::tvBuildingChanging(QTreeWidgetItem*, bool& allowChange) {
 }
 
 void TForm1::btDeleteAllClick() {
-    if (dialogs_.message(this, tr("此操作将会删除以前所有的自定义热键内容，确定么？"), tr("确认"),
-                         Buttons::YesNo) != Answer::Yes) {
+    const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
+    if (dialogs_.message(this,
+                         tr("此操作将会删除以前所有的自定义热键内容，确定么？") + QStringLiteral("\n\n") +
+                             tr("将删除热键文件 %1；删除前的内容保留在历史版本中，可用“文件 → 恢复备份”找回。")
+                                 .arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file))),
+                         tr("确认"), Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    if (const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir)) {
+    if (file) {
         // A file that stays is reported; the table is then rebuilt from it, so what is shown is what the file holds.
-        if (const std::optional<std::string> failure = RemoveKeepingBackup(*file)) {
+        std::string problem;
+        const std::optional<FileLock> lock = LockKeyFileForWindow(*file, problem);
+        if (const std::optional<std::string> failure = lock ? RemoveKeepingBackup(*file) : problem) {
             dialogs_.message(this,
                              tr("删除失败：%1\n%2")
                                  .arg(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file)),
@@ -68,6 +74,7 @@ void TForm1::btDeleteAllClick() {
     }
     LoadKeyFile();
     BuildUnitTree(SortMode);
+    ForgetShownCard();
     btSave->setEnabled(false);
 }
 

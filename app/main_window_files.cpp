@@ -1,8 +1,10 @@
-// The menu bar's files: open, save as, import and the restore of the backup.
+// The menu bar's files: open, save as, import and the restore of an earlier version.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 #include <system_error>
@@ -10,12 +12,13 @@
 #include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/editor_column_view.h"
+#include "app/key_file_lock.h"
 #include "app/key_file_path.h"
 #include "app/main_window.h"
+#include "editor/widgets/icon_element.h"
 #include "keyfile/atomic_file.h"
-#include "keyfile/backup.h"
-#include "keyfile/file_lock.h"
 #include "keyfile/key_file_import.h"
+#include "keyfile/restore_points.h"
 
 namespace keycard {
 
@@ -35,23 +38,44 @@ QString TForm1::PickerStart() const {
 
 void TForm1::ShowFileInTitle() {
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
-    const QString name = QFileInfo(QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file))).fileName();
-    setWindowTitle(QStringLiteral("%1 - %2").arg(name, MainWindowTitle()));
+    const QString path = QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(path).fileName(), MainWindowTitle()));
+    const QString status = tr("热键文件：%1").arg(path);
+    const int room = keyFileStatus_->contentsRect().width() - 2 * keyFileStatus_->margin() - 4;
+    keyFileStatus_->setText(keyFileStatus_->fontMetrics().elidedText(status, Qt::ElideMiddle, room));
+    keyFileStatus_->setToolTip(path);
+}
+
+void TForm1::CheckLoadedKeyFile(const std::string& file) {
+    keyFileUnusable_ = keyFileAsLoaded_.exists ? UnusableKeyFile(keyFileAsLoaded_) : std::nullopt;
+    if (!keyFileUnusable_) return;
+    dialogs_.message(this,
+                     tr("无法读取热键文件：%1\n%2\n窗口显示的是默认热键；在重新打开这个文件之前不能保存。")
+                         .arg(QString::fromStdString(file), QString::fromStdString(*keyFileUnusable_)),
+                     tr("错误"), Buttons::Ok);
+}
+
+void TForm1::ForgetShownCard() {
+    for (IconElement* element : card_->elements()) element->hide();
+    columnView_->Hide();
+    shownNode = -1;
+    selectedCommand = -1;
 }
 
 void TForm1::UpdateFileActions() {
     auto* restore = findChild<QAction*>(QStringLiteral("actRestoreBackup"));
     if (restore == nullptr) return;
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
-    std::error_code error;
-    restore->setEnabled(file && std::filesystem::is_regular_file(BackupPath(*file), error));
+    restore->setEnabled(file && !RestorePoints(*file).empty());
 }
 
 void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
     KeyFilePath = path;
     keyFileAsLoaded_ = ReadWholeFile(path);
+    keyFileUnusable_.reset();
     table = std::move(named);
     BuildUnitTree(SortMode);
+    ForgetShownCard();
     btSave->setEnabled(false);
     ShowFileInTitle();
     UpdateFileActions();
@@ -100,9 +124,11 @@ void TForm1::SaveAsClick() {
     std::string problem;
     std::optional<std::string> failure;
     {
-        const std::optional<FileLock> lock = FileLock::Take(dest, problem);
-        // The current file's bytes, with every unknown section and comment, carry the edits to the new file.
-        failure = lock ? SaveHotkeyTableAs(*table, source.value_or(std::string()), dest) : problem;
+        const std::optional<FileLock> lock = LockKeyFileForWindow(dest, problem);
+        // The current file's bytes, with every unknown section and comment, carry the edits to the new file; a
+        // file that is no key file carries nothing, and the new one gets what the window shows.
+        const std::string carried = keyFileUnusable_ ? std::string() : source.value_or(std::string());
+        failure = lock ? SaveHotkeyTableAs(*table, carried, dest) : problem;
     }
     if (failure) {
         dialogs_.message(this, Reason(tr("另存失败：%1"), dest, *failure), tr("错误"), Buttons::Ok);
@@ -110,6 +136,7 @@ void TForm1::SaveAsClick() {
     }
     KeyFilePath = dest;
     keyFileAsLoaded_ = ReadWholeFile(dest);
+    keyFileUnusable_.reset();
     btSave->setEnabled(false);
     ShowFileInTitle();
     UpdateFileActions();
@@ -138,26 +165,29 @@ void TForm1::ImportClick() {
 void TForm1::RestoreBackupClick() {
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
     if (!file) return;
-    const std::string backup = BackupPath(*file);
     CommitCommand();
-    if (dialogs_.message(this,
-                         tr("要用备份 %1 替换热键文件 %2 么？\n文件现在的内容和未保存的修改都将丢失，备份保留。")
-                             .arg(QString::fromStdString(backup), QString::fromStdString(*file)),
-                         tr("确认"), Buttons::YesNo) != Answer::Yes) {
+    const std::vector<RestorePoint> points = RestorePoints(*file);
+    if (points.empty()) {
+        UpdateFileActions();
         return;
     }
+    const HotkeyTable now = LoadHotkeyTable(*file);
+    std::vector<RestoreRow> rows;
+    for (const RestorePoint& point : points) {
+        const QString time = QDateTime::fromMSecsSinceEpoch(point.timeNs / 1'000'000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        rows.push_back({point.name == "bak" ? tr("备份（.bak）") : QString::fromStdString(point.name), time,
+                        tr("%1 字节").arg(point.size),
+                        QString::number(CountDifferingCommands(now, LoadHotkeyTable(point.path)))});
+    }
+    const QString text = tr("选择要恢复的版本，它将替换热键文件 %1。\n文件现在的内容会先存为一个版本；未保存的修改将丢失。")
+                             .arg(QString::fromStdString(*file));
+    const std::optional<int> chosen = dialogs_.chooseRestorePoint(this, rows, text);
+    if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= points.size()) return;
     std::string problem;
     std::optional<std::string> failure;
     {
-        const std::optional<FileLock> lock = FileLock::Take(*file, problem);
-        const FileContents saved = lock ? ReadWholeFile(backup) : FileContents();
-        if (!lock) {
-            failure = problem;
-        } else if (!saved.exists || saved.error) {
-            failure = saved.error.value_or("No such file or directory");
-        } else {
-            failure = WriteFileAtomically(*file, saved.bytes);
-        }
+        const std::optional<FileLock> lock = LockKeyFileForWindow(*file, problem);
+        failure = lock ? RestoreKeyFile(*file, points[static_cast<std::size_t>(*chosen)]) : problem;
     }
     if (failure) {
         dialogs_.message(this, Reason(tr("恢复失败：%1"), *file, *failure), tr("错误"), Buttons::Ok);
@@ -166,6 +196,7 @@ void TForm1::RestoreBackupClick() {
     }
     LoadKeyFile();
     BuildUnitTree(SortMode);
+    ForgetShownCard();
     btSave->setEnabled(false);
 }
 

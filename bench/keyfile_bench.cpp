@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +35,8 @@ public:
     ScratchFile()
         : dir_(std::filesystem::temp_directory_path() / ("keycard-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir_);
+        // A save keeps the file it replaces as a version, a real part of its cost: kept here, not in the home.
+        ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     ~ScratchFile() {
         std::error_code ignored;

@@ -17,6 +17,8 @@ struct Scratch {
         std::string pattern = std::string(base) + "/keycard-fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) Require(false, "scratch directory");
         path = pattern;
+        // Every save keeps the file it replaces as a version in the data folder: here, not in the home.
+        ::setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
     }
     ~Scratch() {
         std::error_code ignored;

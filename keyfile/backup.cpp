@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "keyfile/atomic_file.h"
+#include "keyfile/version_history.h"
 
 namespace keycard {
 
@@ -33,6 +34,7 @@ namespace {
 
 template <class Change>
 std::optional<std::string> ChangeKeepingBackup(const std::string& path, Change change) {
+    if (auto error = KeepVersionBeforeChange(path)) return error;
     bool made = false;
     if (auto error = BackUpBeforeChange(path, &made)) return error;
     std::optional<std::string> error = change();

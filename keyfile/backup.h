@@ -18,8 +18,9 @@ std::string BackupPath(const std::string& path);
 // made: set when this call wrote the backup, so that a writer whose change then fails can take it back.
 std::optional<std::string> BackUpBeforeChange(const std::string& path, bool* made = nullptr);
 
-// Backs the file up as BackUpBeforeChange does, then replaces it with bytes atomically; a backup made here goes
-// again when the replacement fails, so a failed write leaves the directory as it was.
+// Keeps the file as it is now in its history (keyfile/version_history.h) and backs it up as BackUpBeforeChange
+// does, then replaces it with bytes atomically; a backup made here goes again when the replacement fails, so a
+// failed write leaves the directory as it was. A version or backup that cannot be made stops the write.
 std::optional<std::string> ReplaceKeepingBackup(const std::string& path, std::string_view bytes);
 
 // The same for deleting the file.

@@ -1,14 +1,15 @@
 #include "keyfile/file_lock.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "keyfile/atomic_file.h"
 
@@ -16,10 +17,7 @@ namespace keycard {
 
 namespace {
 
-// A lock file without a process id is being written by its taker for a moment; one older than this was left
-// by a taker that died before writing it.
-constexpr std::time_t kUnfinishedLockSeconds = 10;
-constexpr int kAttempts = 5;
+constexpr std::chrono::milliseconds kPoll{50};
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
@@ -29,76 +27,98 @@ std::string LockPathOf(const std::string& path) {
     return (error ? path : target.string()) + ".lock";
 }
 
-// The process id a lock file holds: its first line, in decimal; 0 when there is none.
-pid_t OwnerOf(const std::string& text) {
-    pid_t owner = 0;
-    for (char c : text) {
-        if (c == '\n') break;
-        if (c < '0' || c > '9' || owner > 99'999'999) return 0;
-        owner = owner * 10 + (c - '0');
-    }
-    return owner;
+// The lock file's text: "PID\nPROGRAM\n".
+LockHolder HolderOf(const std::string& lockPath) {
+    const std::string text = ReadWholeFile(lockPath).bytes;
+    LockHolder holder;
+    const std::size_t line = text.find('\n');
+    if (line == std::string::npos) return holder;
+    holder.pid = std::strtol(text.substr(0, line).c_str(), nullptr, 10);
+    const std::size_t end = text.find('\n', line + 1);
+    if (end != std::string::npos) holder.program = text.substr(line + 1, std::min<std::size_t>(end - line - 1, 64));
+    return holder;
 }
 
-bool IsAlive(pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM; }
+std::string ProgramName() {
+    const std::string name = ReadWholeFile("/proc/self/comm").bytes;
+    return name.empty() ? std::string("keycard") : name.substr(0, name.find('\n'));
+}
 
-bool IsOld(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > kUnfinishedLockSeconds;
+// The lock just taken is on the file that has the lock's name: a holder that was letting go removed the file
+// the taker had opened, and a lock on that file locks nothing.
+bool IsStillNamed(int fd, const std::string& lockPath) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 }  // namespace
 
-std::optional<FileLock> FileLock::Take(const std::string& path, std::string& problem) {
+std::optional<FileLock> FileLock::Take(const std::string& path, std::string& problem, std::optional<LockHolder>* holder,
+                                       std::chrono::milliseconds wait) {
     const std::string lockPath = LockPathOf(path);
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const int fd = ::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            const std::string text = std::to_string(::getpid()) + "\n";
-            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-            const int error = errno;
-            ::close(fd);
-            if (written) return FileLock(lockPath);
-            ::unlink(lockPath.c_str());
-            problem = "cannot write the lock file " + lockPath + ": " + ErrorText(error);
-            return std::nullopt;
-        }
-        if (errno != EEXIST) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
             problem = "cannot create the lock file " + lockPath + ": " + ErrorText(errno);
             return std::nullopt;
         }
-        const FileContents held = ReadWholeFile(lockPath);
-        if (!held.exists) continue;  // released in the meantime
-        if (held.error) {
-            problem = "cannot read the lock file " + lockPath + ": " + *held.error;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (!IsStillNamed(fd, lockPath)) {
+                ::close(fd);
+                continue;
+            }
+            // Only for the message of a writer that waits in vain; the lock itself is the kernel's.
+            const std::string text = std::to_string(::getpid()) + "\n" + ProgramName() + "\n";
+            // A lock file that cannot say who holds it still locks.
+            [[maybe_unused]] const bool said =
+                ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+            return FileLock(lockPath, fd);
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error == EINTR) continue;
+        if (error != EWOULDBLOCK) {
+            problem = "cannot lock " + lockPath + ": " + ErrorText(error);
             return std::nullopt;
         }
-        const pid_t owner = OwnerOf(held.bytes);
-        if (owner > 0 ? IsAlive(owner) : !IsOld(lockPath)) {
-            problem = "another program" + (owner > 0 ? " (process " + std::to_string(owner) + ")" : std::string()) +
-                      " is saving this file; try again when it is done (lock file " + lockPath + ")";
-            return std::nullopt;
-        }
-        // Left by a writer that is gone. Removed only while it still is that lock, not one just taken anew.
-        const FileContents again = ReadWholeFile(lockPath);
-        if (again.exists && again.bytes == held.bytes) ::unlink(lockPath.c_str());
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kPoll);
     }
-    problem = "cannot take the lock file " + lockPath + ": others keep taking it";
+    const LockHolder heldBy = HolderOf(lockPath);
+    std::string who = "another program";
+    if (heldBy.pid > 0) {
+        who = (heldBy.program.empty() ? std::string("a program") : heldBy.program) + " (process " +
+              std::to_string(heldBy.pid) + ")";
+    }
+    problem = who + " is saving this file; try again when it is done (lock file " + lockPath + ")";
+    if (holder) *holder = heldBy;
     return std::nullopt;
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : lockPath_(std::move(other.lockPath_)) { other.lockPath_.clear(); }
+FileLock::FileLock(FileLock&& other) noexcept : lockPath_(std::move(other.lockPath_)), fd_(other.fd_) {
+    other.fd_ = -1;
+}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this == &other) return *this;
-    if (!lockPath_.empty()) ::unlink(lockPath_.c_str());
+    Release();
     lockPath_ = std::move(other.lockPath_);
-    other.lockPath_.clear();
+    fd_ = other.fd_;
+    other.fd_ = -1;
     return *this;
 }
 
-FileLock::~FileLock() {
-    if (!lockPath_.empty()) ::unlink(lockPath_.c_str());
+FileLock::~FileLock() { Release(); }
+
+void FileLock::Release() {
+    if (fd_ < 0) return;
+    // Removed while still held, so that no taker can lock the name after we let go and then lose it to us.
+    ::unlink(lockPath_.c_str());
+    ::close(fd_);
+    fd_ = -1;
 }
 
 }  // namespace keycard

@@ -10,16 +10,18 @@ std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string
         problem = "No such file or directory";
         return std::nullopt;
     }
-    if (file.error) {
-        problem = *file.error;
-        return std::nullopt;
-    }
-    // A key file is text; a zero byte says it is something else (a picture, a program, an archive).
-    if (file.bytes.find('\0') != std::string::npos) {
-        problem = "not a text file";
+    if (std::optional<std::string> unusable = UnusableKeyFile(file)) {
+        problem = std::move(*unusable);
         return std::nullopt;
     }
     return LoadHotkeyTable(file);
+}
+
+std::optional<std::string> UnusableKeyFile(const FileContents& file) {
+    if (file.error) return file.error;
+    // A key file is text; a zero byte says it is something else (a picture, a program, an archive).
+    if (file.bytes.find('\0') != std::string::npos) return "not a text file";
+    return std::nullopt;
 }
 
 int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other) {

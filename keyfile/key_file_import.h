@@ -8,6 +8,10 @@
 
 namespace keycard {
 
+// Why the file, which exists, is no key file to edit: unreadable, over the size limit, or not text. nullopt
+// when it is one.
+std::optional<std::string> UnusableKeyFile(const FileContents& file);
+
 // The table of the key file at path, which must be a readable regular text file within the size limit; nullopt
 // with the reason in problem for a missing, unreadable or binary file or a directory.
 std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string& problem);

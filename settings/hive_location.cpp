@@ -51,11 +51,15 @@ HiveLocation LocateHive(const std::optional<std::string>& registryOption, const 
     if (fs::exists(wineDefault / kHiveName, error)) {
         return {(wineDefault / kHiveName).string(), wineDefault.string()};
     }
-    fs::path config = home / ".config";
+    return {(fs::path(KeycardConfigDir(environment)) / kHiveName).string(), std::nullopt};
+}
+
+std::string KeycardConfigDir(const EnvironmentLookup& environment) {
+    fs::path config = fs::path(NonEmpty(environment("HOME")).value_or(".")) / ".config";
     if (const std::optional<std::string> xdg = NonEmpty(environment("XDG_CONFIG_HOME")); xdg && xdg->front() == '/') {
         config = *xdg;
     }
-    return {(config / "keycard" / kHiveName).string(), std::nullopt};
+    return (config / "keycard").string();
 }
 
 }  // namespace keycard

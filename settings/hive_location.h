@@ -18,6 +18,10 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // The process environment; HOME falls back to the user's home directory from the password database.
 std::optional<std::string> SystemEnvironment(const std::string& name);
 
+// keycard's own folder of settings: $XDG_CONFIG_HOME/keycard (XDG_CONFIG_HOME defaulting to ~/.config; a relative
+// or empty one counts as unset).
+std::string KeycardConfigDir(const EnvironmentLookup& environment);
+
 // In this order: registryOption when given (in a prefix when its directory has "dosdevices");
 // $WINEPREFIX/user.reg; ~/.wine/user.reg when it exists; else our own $XDG_CONFIG_HOME/keycard/user.reg
 // (XDG_CONFIG_HOME defaulting to ~/.config). Empty variables count as unset.

@@ -55,6 +55,17 @@
     </message>
 </context>
 <context>
+    <name>keycard::GameFolderDialog</name>
+    <message>
+        <source>选择游戏目录或其中的热键文件</source>
+        <translation>Choose the game folder or a file in it</translation>
+    </message>
+    <message>
+        <source>目录或文件：</source>
+        <translation>Folder or file:</translation>
+    </message>
+</context>
+<context>
     <name>keycard::GridKeysDialog</name>
     <message>
         <source>自定义网格热键</source>
@@ -113,6 +124,37 @@
     <message>
         <source>先把所有按钮放回默认位置</source>
         <translation>Put every button back at its default position first</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::RestorePointDialog</name>
+    <message>
+        <source>恢复备份</source>
+        <translation>Restore Backup</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>与现在不同的命令</source>
+        <translation>Commands that differ from now</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -438,12 +480,6 @@ Settings file: %5</translation>
         <translation>Import</translation>
     </message>
     <message>
-        <source>要用备份 %1 替换热键文件 %2 么？
-文件现在的内容和未保存的修改都将丢失，备份保留。</source>
-        <translation>Replace the key file %2 with the backup %1?
-The file&apos;s current content and unsaved changes will be lost; the backup stays.</translation>
-    </message>
-    <message>
         <source>恢复失败：%1</source>
         <translation>Cannot restore %1</translation>
     </message>
@@ -496,6 +532,48 @@ The file&apos;s current content and unsaved changes will be lost; the backup sta
 先把所有按钮放回默认位置时改变 %1 个。</source>
         <translation>
 With every button back at its default position first: %1.</translation>
+    </message>
+    <message>
+        <source>%1（进程 %2）正在保存这个文件，请等它完成后再试。</source>
+        <translation>%1 (process %2) is saving this file; try again when it is done.</translation>
+    </message>
+    <message>
+        <source>另一个程序正在保存这个文件，请等它完成后再试。</source>
+        <translation>Another program is saving this file; try again when it is done.</translation>
+    </message>
+    <message>
+        <source>打开时无法读取它（%1），保存会覆盖其中的内容。请先用“文件 → 打开”重新打开它。</source>
+        <translation>It could not be read when it was opened (%1), and a save would overwrite what it holds. Open it again first with File → Open.</translation>
+    </message>
+    <message>
+        <source>将删除热键文件 %1；删除前的内容保留在历史版本中，可用“文件 → 恢复备份”找回。</source>
+        <translation>The key file %1 will be deleted; its contents stay in the history of earlier versions, from where File → Restore Backup brings them back.</translation>
+    </message>
+    <message>
+        <source>热键文件：%1</source>
+        <translation>Key file: %1</translation>
+    </message>
+    <message>
+        <source>无法读取热键文件：%1
+%2
+窗口显示的是默认热键；在重新打开这个文件之前不能保存。</source>
+        <translation>Cannot read the key file: %1
+%2
+The window shows the default hotkeys; it cannot be saved until the file is opened again.</translation>
+    </message>
+    <message>
+        <source>备份（.bak）</source>
+        <translation>backup (.bak)</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>选择要恢复的版本，它将替换热键文件 %1。
+文件现在的内容会先存为一个版本；未保存的修改将丢失。</source>
+        <translation>Choose the version to put back in place of the key file %1.
+The file as it is now is kept as a version first; unsaved changes are lost.</translation>
     </message>
 </context>
 </TS>

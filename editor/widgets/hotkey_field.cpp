@@ -65,6 +65,7 @@ void HotkeyField::keyPressEvent(QKeyEvent* e) {
     }
     setKey(vk);
     e->accept();
+    emit keyTyped(this);
 }
 
 // A read-only line edit still takes committed input-method text.

@@ -19,6 +19,8 @@ public:
 
 signals:
     void focusLeft(keycard::HotkeyField* field);
+    // The user pressed a key the field took (Backspace or Delete clear it).
+    void keyTyped(keycard::HotkeyField* field);
 
 protected:
     bool event(QEvent* e) override;

@@ -1,12 +1,16 @@
 #include "editor/widgets/tip_field.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "editor/tip_input.h"
@@ -224,9 +228,24 @@ QString TipEdit::Admitted(const QString& typed) const {
     return QString::fromStdString(GbkToUtf8(std::string_view(admitted).substr(0, taken)));
 }
 
+void TipEdit::StepHistory(bool back) {
+    QTextDocument* doc = document();
+    if (isReadOnly() || !(back ? doc->isUndoAvailable() : doc->isRedoAvailable())) return;
+    back ? undo() : redo();
+    if (fits_(content())) return;
+    // The opposite step puts the text and both histories back as they were.
+    back ? redo() : undo();
+    QApplication::beep();
+}
+
 void TipEdit::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->ignore();
+        return;
+    }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        StepHistory(e->matches(QKeySequence::Undo));
+        e->accept();
         return;
     }
     const QString typed = e->text();
@@ -260,6 +279,18 @@ void TipEdit::insertFromMimeData(const QMimeData* source) {
     QMimeData filtered;
     filtered.setText(admitted);
     QTextEdit::insertFromMimeData(&filtered);
+}
+
+void TipEdit::contextMenuEvent(QContextMenuEvent* e) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
+    // The menu's own undo and redo would skip the room.
+    for (QAction* action : menu->actions()) {
+        const bool back = action->objectName() == QStringLiteral("edit-undo");
+        if (!back && action->objectName() != QStringLiteral("edit-redo")) continue;
+        action->disconnect();
+        connect(action, &QAction::triggered, this, [this, back] { StepHistory(back); });
+    }
+    menu->exec(e->globalPos());
 }
 
 }  // namespace keycard

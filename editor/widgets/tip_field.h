@@ -26,7 +26,8 @@ public:
     TipContent colouredContent(Rgb colour) const;
 
     // Typing and pasting take only what leaves a content this accepts (the room of the field's value);
-    // kTipMaxCharacters characters at most in any case.
+    // kTipMaxCharacters characters at most in any case. An undo or redo that would leave a content it refuses
+    // (the room shrank since, as another level of the list grew) is not made.
     void setRoom(std::function<bool(const TipContent&)> fits);
 
     // Gives the selected text the colour (white makes it plain), also while read-only; without a
@@ -41,6 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // What of the typed or pasted text the field takes in place of its selection: the characters
@@ -48,6 +50,8 @@ private:
     QString Admitted(const QString& typed) const;
     // The content, and the byte offset in it of every cursor position of the document.
     TipContent ContentWithOffsets(std::vector<std::size_t>& offsets) const;
+    // Undoes (back) or redoes one step of the field's history when what it brings back fits the room.
+    void StepHistory(bool back);
 
     bool showing_ = false;
     std::function<bool(const TipContent&)> fits_ = [](const TipContent&) { return true; };

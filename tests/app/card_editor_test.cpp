@@ -255,22 +255,20 @@ TEST_F(CardEditorTest, RowsTheCommandLacksAreLeftOutAndTheRestMoveUp) {
     }
 }
 
-TEST_F(CardEditorTest, ALeftHotKeyRemakesItsTipsAndTheNextIconCommitsIt) {
+TEST_F(CardEditorTest, ATypedHotKeyRemakesItsTipsAndReachesTheTableAtOnce) {
     Open();
     ASSERT_TRUE(Select(kArchmage));
     ClickCommand("AHbz");
     PressKey("etHotKey", Qt::Key_X);
-    EXPECT_FALSE(SaveEnabled());
-    Leave(Find("etHotKey"));
     EXPECT_TRUE(SaveEnabled());
     // One key drives all three level tips.
     EXPECT_EQ(TipText("etTip"), QStringLiteral("Blizzard - [Level 1] -- (X)"));
     EXPECT_EQ(TipText("etTip2"), QStringLiteral("Blizzard - [Level 3] -- (X)"));
-    EXPECT_EQ(Record("AHbz").value(Field::Hotkey), "B");
-
-    // Clicking the selected icon again doesn't commit.
-    ClickCommand("AHbz");
-    EXPECT_FALSE(Record("AHbz").modified);
+    EXPECT_EQ(Record("AHbz").value(Field::Hotkey), "X");
+    EXPECT_TRUE(Record("AHbz").modified);
+    // Leaving the field changes nothing more.
+    Leave(Find("etHotKey"));
+    EXPECT_EQ(TipText("etTip"), QStringLiteral("Blizzard - [Level 1] -- (X)"));
 
     ClickCommand("AHwe");
     EXPECT_EQ(Find<QLabel>("labName")->text(), QStringLiteral("水元素"));
@@ -425,10 +423,10 @@ TEST_F(CardEditorTest, WithoutAutomaticTipsTheTipsTakeTypingAndTheCommitStoresIt
     auto* tip = Find<TipEdit>("etTip");
     tip->moveCursor(QTextCursor::End);
     QTest::keyClicks(tip, "!|,");
-    // A changed key remakes no tip now.
+    // A changed key remakes no tip now; key and typed tip reach the table.
     PressKey("etHotKey", Qt::Key_X);
     Leave(Find("etHotKey"));
-    EXPECT_FALSE(SaveEnabled());
+    EXPECT_TRUE(SaveEnabled());
 
     ClickCommand("AHwe");
     EXPECT_EQ(SplitList(Record("AHbz").value(Field::Tip)).pieces[0], "|cffffcc00B|rlizzard - [|cffffcc00Level 1|r]!");
@@ -482,7 +480,7 @@ TEST(CardEditorWithoutTableTest, HandlersTouchNothingWhenTheStartUpEndedEarly) {
     WriteFile(dir.File("user.reg"), HiveText("", ""));
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("程序未搜索到冰封王座目录，请手工指定"), Buttons::Ok, Answer::Ok);
-    dialogs.expectOpenKeyFile(QString());
+    dialogs.expectGameFolder(QString());
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
     ASSERT_FALSE(form.hotkeyTable().has_value());
 

@@ -93,7 +93,7 @@ TEST(DeleteAllTest, NoChangesNothing) {
     ASSERT_TRUE(window.tree()->selectNode(kTownHall));
     window.button("btSave")->setEnabled(true);
 
-    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::No);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::No, true);
     window.form->btDeleteAllClick();
     EXPECT_EQ(ReadFile(window.keyFilePath()), kCustomFile);
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "Q");
@@ -106,7 +106,7 @@ TEST(DeleteAllTest, YesDeletesTheWholeFileAndRebuildsTableAndTree) {
     ASSERT_TRUE(window.tree()->selectNode(kTownHall));
     window.button("btSave")->setEnabled(true);
 
-    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes, true);
     window.form->btDeleteAllClick();
     EXPECT_FALSE(std::filesystem::exists(window.keyFilePath()));
     EXPECT_EQ(ReadFile(window.keyFilePath() + ".bak"), kCustomFile);  // the player's keys can come back
@@ -117,7 +117,7 @@ TEST(DeleteAllTest, YesDeletesTheWholeFileAndRebuildsTableAndTree) {
 
 TEST(DeleteAllTest, WithNoFileThereIsNothingToDeleteAndNoComplaint) {
     Window window;
-    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes, true);
     window.form->btDeleteAllClick();
     EXPECT_FALSE(std::filesystem::exists(window.keyFilePath()));
     EXPECT_EQ(window.tree()->topLevelItemCount(), 5);
@@ -127,7 +127,7 @@ TEST(DeleteAllTest, AFileThatCannotBeDeletedIsReportedAndStillShown) {
     Window window(kCustomFile);
     std::filesystem::permissions(window.keyFilePath(), std::filesystem::perms::owner_read);
 
-    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes);
+    window.dialogs.expectMessage(kDeleteQuestion, Buttons::YesNo, Answer::Yes, true);
     window.dialogs.expectMessage(QStringLiteral("删除失败：") + QString::fromStdString(window.keyFilePath()),
                                  Buttons::Ok, Answer::Ok, true);
     window.form->btDeleteAllClick();

@@ -251,25 +251,44 @@ TEST(CommandLine, SetOnAFileThatCouldNotBeReadFailsEvenWithADefaultValue) {
     EXPECT_EQ(ReadFile(path).substr(0, 20), std::string("[CmdAttack]\nHotkey=W\n", 20));
 }
 
-TEST(CommandLine, SetRefusesWhileAnotherWriterHoldsTheLock) {
+TEST(CommandLine, ConcurrentSetsAllLandAndALeftoverLockFileNeverBlocks) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", "[CmdAttack]\nHotkey=W\n");
-    dir.Write("customkeys.txt.lock", std::to_string(::getppid()) + "\n");
-    const Outcome busy = RunKeycard({"set", "--file", path, "CmdAttack.Hotkey=Q"});
-    EXPECT_EQ(busy.result.exitCode, 1);
-    EXPECT_NE(busy.err.find("process " + std::to_string(::getppid())), std::string::npos) << busy.err;
-    EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotkey=W\n");
-    EXPECT_EQ(ReadFile(path + ".lock"), std::to_string(::getppid()) + "\n");
-
-    // A lock whose process is gone is taken over, and the set's own lock is gone after it.
-    const pid_t gone = ::fork();
-    if (gone == 0) ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
-    dir.Write("customkeys.txt.lock", std::to_string(gone) + "\n");
+    // A lock file naming a live process that holds no lock (process 1, as after a reboot).
+    dir.Write("customkeys.txt.lock", "1\n");
     EXPECT_EQ(RunKeycard({"set", "--file", path, "CmdAttack.Hotkey=Q"}).result.exitCode, 0);
     EXPECT_EQ(ReadFile(path), "[CmdAttack]\nHotKey=Q\n");
-    EXPECT_EQ(ReadFile(path + ".bak"), "[CmdAttack]\nHotkey=W\n");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "customkeys.txt.bak"}));
+
+    // Two writers at once, again and again: the second waits for the first, and neither loses the other's key.
+    for (int round = 0; round < 20; ++round) {
+        const std::string keys[2] = {std::string(1, static_cast<char>('A' + round)),
+                                     std::string(1, static_cast<char>('Z' - round))};
+        pid_t writers[2];
+        for (int w = 0; w < 2; ++w) {
+            writers[w] = ::fork();
+            if (writers[w] == 0) {
+                const char* assignment = w == 0 ? "CmdMove.Hotkey=" : "CmdStop.Hotkey=";
+                ::_exit(RunKeycard({"set", "--file", path, assignment + keys[w]}).result.exitCode.value_or(3));
+            }
+        }
+        for (const pid_t writer : writers) {
+            int status = 0;
+            ::waitpid(writer, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const std::vector<std::string> dumped = Lines(RunKeycard({"dump", "--file", path}).out);
+        const auto keyOf = [&](const char* section) {
+            for (const std::string& line : dumped) {
+                if (line.find(std::string("\t") + section + "\t") != std::string::npos) {
+                    return line.substr(line.find('\t', line.find(section)) + 1, 1);
+                }
+            }
+            return std::string();
+        };
+        ASSERT_EQ(keyOf("CmdMove"), keys[0]) << "round " << round;
+        ASSERT_EQ(keyOf("CmdStop"), keys[1]) << "round " << round;
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"customkeys.txt", "customkeys.txt.bak"}));  // no lock left
 }
 
 TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {

@@ -59,7 +59,7 @@ struct Window : testing::GameWindow {
 TEST(OpenTest, OpenThenSaveEditsTheOpenedFileOnly) {
     Window window;
     EXPECT_EQ(window.moveKey(), "Q");
-    EXPECT_EQ(window.form->windowTitle(), MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("customkeys.txt - ") + MainWindowTitle());
     EXPECT_EQ(window.find<QAction>("actOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 
     window.open(window.otherFile());
@@ -181,7 +181,7 @@ TEST(SaveAsTest, AFailedWriteKeepsTheWindowOnTheOldFileWithItsUnsavedState) {
     window.trigger("actSaveAs");
     EXPECT_EQ(window.form->keyFilePath(), window.gameFile());
     EXPECT_TRUE(window.unsaved());
-    EXPECT_EQ(window.form->windowTitle(), MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("customkeys.txt - ") + MainWindowTitle());
 
     window.dialogs.expectSaveKeyFile(std::nullopt);
     window.trigger("actSaveAs");
@@ -217,38 +217,26 @@ TEST(ImportTest, TakesTheOtherFilesValuesAsUnsavedEditsAndRefreshesTheCard) {
     EXPECT_EQ(window.find<HotkeyField>("etHotKey")->text().toStdString(), other[blizzard].value(Field::Hotkey));
 }
 
-TEST(BackupTest, SaveKeepsTheOriginalOnceAndRestorePutsItBack) {
+TEST(BackupTest, SaveKeepsTheOriginalOnce) {
     Window window;
-    EXPECT_FALSE(window.find<QAction>("actRestoreBackup")->isEnabled());
     window.edit();
     window.form->btSaveClick();
     EXPECT_EQ(ReadFile(window.gameFile() + ".bak"), kGameKeys);
-    EXPECT_TRUE(window.find<QAction>("actRestoreBackup")->isEnabled());
     window.edit("azerty");
     window.form->btSaveClick();
     EXPECT_EQ(ReadFile(window.gameFile() + ".bak"), kGameKeys);  // never replaced
     EXPECT_NE(window.moveKey(), "Q");
-
-    window.dialogs.expectMessage(QStringLiteral("要用备份 "), Buttons::YesNo, Answer::No, true);
-    window.trigger("actRestoreBackup");
-    EXPECT_NE(ReadFile(window.gameFile()), kGameKeys);
-
-    window.dialogs.expectMessage(QStringLiteral("要用备份 "), Buttons::YesNo, Answer::Yes, true);
-    window.trigger("actRestoreBackup");
-    EXPECT_EQ(ReadFile(window.gameFile()), kGameKeys);
-    EXPECT_EQ(ReadFile(window.gameFile() + ".bak"), kGameKeys);
-    EXPECT_EQ(window.moveKey(), "Q");
-    EXPECT_FALSE(window.unsaved());
 }
 
 TEST(BackupTest, DeleteAllKeepsTheOriginalAndABackupThatCannotBeMadeStopsTheSave) {
     Window window;
-    window.dialogs.expectMessage(QStringLiteral("此操作将会删除以前所有的自定义热键内容，确定么？"), Buttons::YesNo, Answer::Yes);
+    window.dialogs.expectMessage(QStringLiteral("此操作将会删除以前所有的自定义热键内容，确定么？"), Buttons::YesNo, Answer::Yes,
+                                 true);
     window.form->btDeleteAllClick();
     EXPECT_FALSE(std::filesystem::exists(window.gameFile()));
     EXPECT_EQ(ReadFile(window.gameFile() + ".bak"), kGameKeys);
     EXPECT_TRUE(window.find<QAction>("actRestoreBackup")->isEnabled());
-    window.dialogs.expectMessage(QStringLiteral("要用备份 "), Buttons::YesNo, Answer::Yes, true);
+    window.dialogs.expectRestorePoint(1);  // after the one version, the deleted file: the backup
     window.trigger("actRestoreBackup");
     EXPECT_EQ(ReadFile(window.gameFile()), kGameKeys);
     EXPECT_EQ(window.moveKey(), "Q");
@@ -263,7 +251,7 @@ TEST(BackupTest, DeleteAllKeepsTheOriginalAndABackupThatCannotBeMadeStopsTheSave
     EXPECT_TRUE(window.unsaved());
 }
 
-TEST(KeyFileOptionTest, TheWindowEditsTheGivenFileAndABadOneFallsBackToTheGamesFile) {
+TEST(KeyFileOptionTest, TheWindowEditsTheGivenFileAndAFolderMeansItsKeyFile) {
     {
         TempDir scratch;
         Window window(scratch.File("new.txt"));  // a file that doesn't exist yet: the defaults
@@ -272,14 +260,21 @@ TEST(KeyFileOptionTest, TheWindowEditsTheGivenFileAndABadOneFallsBackToTheGamesF
         EXPECT_EQ(window.form->windowTitle(), QStringLiteral("new.txt - ") + MainWindowTitle());
     }
     TempDir scratch;
-    const std::string folder = scratch.path().string();
+    const std::string folder = scratch.File("Warcraft III");
+    WriteFile(scratch.File("Warcraft III/CustomKeys.txt"), kOtherKeys);
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("无法打开：") + QString::fromStdString(folder) + QStringLiteral("\nIs a directory"),
-                          Buttons::Ok, Answer::Ok);
-    WriteFile(scratch.File("user.reg"), HiveText("\"InstallPathX\"=\"" + folder + "\"\n", ""));
     TForm1 form(dialogs, HiveLocation{scratch.File("user.reg"), std::nullopt}, folder);
-    EXPECT_EQ(form.keyFilePath(), scratch.File("customkeys.txt"));
-    EXPECT_EQ(form.windowTitle(), MainWindowTitle());
+    EXPECT_EQ(form.keyFilePath(), scratch.File("Warcraft III/customkeys.txt"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("CustomKeys.txt - ") + MainWindowTitle());
+    EXPECT_EQ((*form.hotkeyTable())[static_cast<std::size_t>(*FindCommandBySection("CmdMove"))].value(Field::Hotkey), "W");
+
+    // Something that is no key file is refused, and the game's file is edited instead.
+    const std::string binary = scratch.Write("picture.txt", std::string("\x89PNG\0", 5));
+    WriteFile(scratch.File("user.reg"), HiveText("\"InstallPathX\"=\"" + scratch.path().string() + "\"\n", ""));
+    dialogs.expectMessage(QStringLiteral("无法打开：%1\nnot a text file").arg(QString::fromStdString(binary)), Buttons::Ok,
+                          Answer::Ok);
+    TForm1 fallback(dialogs, HiveLocation{scratch.File("user.reg"), std::nullopt}, binary);
+    EXPECT_EQ(fallback.keyFilePath(), scratch.File("customkeys.txt"));
 }
 
 }  // namespace

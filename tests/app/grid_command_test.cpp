@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/command_line_run.h"
+#include "keyfile/file_lock.h"
 #include "keyfile/test_files.h"
 
 namespace keycard {
@@ -55,11 +56,15 @@ TEST(GridCommand, BadArgumentsWriteNothing) {
     }
     EXPECT_EQ(ReadFile(path), "[CmdMove]\nHotkey=M\n");
 
-    // Another writer holding the file's lock: nothing written, the lock left to its owner.
-    testing::WriteFile(path + ".lock", std::to_string(::getppid()) + "\n");
+    // Another writer holding the file's lock all the while: nothing written, the lock left to its holder.
+    std::string problem;
+    const std::optional<FileLock> held = FileLock::Take(path, problem);
+    ASSERT_TRUE(held) << problem;
     const Outcome locked = RunKeycard({"grid", "--layout", "qwerty", "--file", path});
     EXPECT_EQ(locked.result.exitCode, 1);
     EXPECT_NE(locked.err.find("cannot save"), std::string::npos);
+    EXPECT_NE(locked.err.find("(process " + std::to_string(::getpid()) + ") is saving this file"), std::string::npos)
+        << locked.err;
     EXPECT_EQ(ReadFile(path), "[CmdMove]\nHotkey=M\n");
     EXPECT_TRUE(std::filesystem::exists(path + ".lock"));
 }

@@ -146,7 +146,7 @@ TEST(LanguageTest, TheWindowSpeaksEachLanguage) {
         LanguageScope language(c.language);
         Window window;
         TForm1& form = *window.form;
-        EXPECT_EQ(form.windowTitle(), c.title);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("customkeys.txt - ") + c.title);
         EXPECT_EQ(window.find<QPushButton>("btSave")->text(), c.save);
         EXPECT_EQ(window.find<QRadioButton>("radType")->text(), c.sortByType);
         EXPECT_EQ(window.find<QMenu>("menuFile")->title(), c.fileMenu);
@@ -162,7 +162,7 @@ TEST(LanguageTest, TheWindowSpeaksEachLanguage) {
         ASSERT_TRUE(tree->selectNode(13));
         EXPECT_EQ(window.find<IconElement>("CardSlot0")->hint(), c.linkHint);
 
-        window.dialogs.expectMessage(c.question, Buttons::YesNo, Answer::No);
+        window.dialogs.expectMessage(c.question, Buttons::YesNo, Answer::No, true);
         window.find<QPushButton>("btDeleteAll")->click();
         window.dialogs.verifyAllUsed();
         ASSERT_FALSE(window.dialogs.captions().isEmpty());
@@ -201,7 +201,7 @@ TEST(LanguageTest, TheCoresReasonsAreTranslated) {
                                   ? QStringLiteral("The Frozen Throne folder was not found; please choose it yourself.")
                                   : QStringLiteral("程序未搜索到冰封王座目录，请手工指定"),
                               Buttons::Ok, Answer::Ok);
-        dialogs.expectOpenKeyFile(std::nullopt);
+        dialogs.expectGameFolder(std::nullopt);
         TForm1 form(dialogs, {hive, std::nullopt});
         dialogs.expectMessage(expected.arg(QString::fromStdString(hive)), Buttons::Ok, Answer::Ok);
         form.findChild<QCheckBox*>(QStringLiteral("chkCustom"))->click();

@@ -1,3 +1,4 @@
+#include "app/key_file_path.h"
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,9 @@ TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
 
     EXPECT_EQ(form.objectName(), "Form1");
     EXPECT_EQ(Find(form, "ClientArea")->size(), QSize(580, 534));
-    EXPECT_EQ(form.size(), QSize(580, 534 + Find(form, "MainMenu")->height()));
+    // The menu bar above the client area, the key file's status line below it.
+    EXPECT_EQ(form.size(), QSize(580, 534 + Find(form, "MainMenu")->height() + Find(form, "keyFileStatus")->height()));
+    EXPECT_EQ(Find(form, "keyFileStatus")->y(), 534 + Find(form, "MainMenu")->height());
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -240,7 +243,7 @@ TEST(MainWindowStartupTest, WithoutAnInstallationPathThePickedFilesDirectoryGive
     WriteFile(dir.File("WC3/Setup.exe"), "");
     ScriptedDialogs dialogs;
     dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
-    dialogs.expectOpenKeyFile(QString::fromStdString(dir.File("WC3/Setup.exe")));
+    dialogs.expectGameFolder(QString::fromStdString(dir.File("WC3/Setup.exe")));
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
 
     EXPECT_EQ(dialogs.captions(), QStringList{QStringLiteral("指定目录")});
@@ -254,10 +257,10 @@ TEST(MainWindowStartupTest, ACancelledPickerLeavesThePresetNameAndStartUpGoesOn)
     WriteFile(dir.File("user.reg"), HiveText("", R"("customkeys"=dword:00000001)" "\n"));
     ScriptedDialogs dialogs;
     dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
-    dialogs.expectOpenKeyFile(std::nullopt);
+    dialogs.expectGameFolder(std::nullopt);
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
 
-    EXPECT_EQ(form.keyFilePath(), "CustomKeys.txt");
+    EXPECT_EQ(form.keyFilePath(), OwnKeyFilePath());
     EXPECT_TRUE(Find<QAbstractButton>(form, "chkCustom")->isChecked());
     EXPECT_TRUE(form.hotkeyTable().has_value());
     EXPECT_EQ(Find<QTreeWidget>(form, "tvBuilding")->topLevelItemCount(), 5);
@@ -268,7 +271,7 @@ TEST(MainWindowStartupTest, FirstRunOnAMachineWithoutTheGamesKeysWritesNothing) 
     const std::string hive = dir.File("config/keycard/user.reg");
     ScriptedDialogs dialogs;
     dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
-    dialogs.expectOpenKeyFile(std::nullopt);
+    dialogs.expectGameFolder(std::nullopt);
     TForm1 form(dialogs, {hive, std::nullopt});
 
     EXPECT_FALSE(Find<QAbstractButton>(form, "chkCustom")->isChecked());
@@ -338,7 +341,7 @@ TEST(MainWindowStartupTest, ASwitchThatCannotBeWrittenPutsTheBoxBackAndSaysWhy) 
         ScriptedDialogs dialogs;
         if (!c.readOnly) {
             dialogs.expectMessage(kNoInstallPath, Buttons::Ok, Answer::Ok);
-            dialogs.expectOpenKeyFile(std::nullopt);
+            dialogs.expectGameFolder(std::nullopt);
         }
         TForm1 form(dialogs, {hive, std::nullopt});
         auto* box = Find<QAbstractButton>(form, "chkCustom");
@@ -422,7 +425,7 @@ TEST(MainWindowCloseTest, AKeyTypedJustBeforeClosingIsAskedAboutAndSaved) {
     ASSERT_NE(blizzard, nullptr);
     ClickWithMouse(blizzard);
     QTest::keyClick(Find(form, "etHotKey"), Qt::Key_X);
-    ASSERT_FALSE(Find(form, "btSave")->isEnabled());
+    ASSERT_TRUE(Find(form, "btSave")->isEnabled());  // the key took effect as it was typed
 
     dialogs.expectMessage(kUnsavedQuestion, Buttons::YesNoCancel, Answer::Yes);
     EXPECT_TRUE(form.close());
@@ -468,12 +471,15 @@ TEST(MainWindowCloseTest, ASaveOfAKeyFileThatCouldNotBeReadFails) {
     const std::string keyFile = dir.Write("customkeys.txt", "[CmdAttack]\r\nHotkey=W\r\n");
     std::filesystem::resize_file(keyFile, 64 * 1024 * 1024 + 1);
     ScriptedDialogs dialogs;
+    // Said at once, not only when a save fails.
+    dialogs.expectMessage(QStringLiteral("无法读取热键文件：%1\nFile too large\n").arg(QString::fromStdString(keyFile)),
+                          Buttons::Ok, Answer::Ok, true);
     TForm1 form(dialogs, {dir.File("user.reg"), std::nullopt});
     auto* save = Find<QPushButton>(form, "btSave");
     save->setEnabled(true);  // as after an edit the loaded defaults already held
 
-    dialogs.expectMessage(QStringLiteral("保存失败：%1\nFile too large").arg(QString::fromStdString(keyFile)), Buttons::Ok,
-                          Answer::Ok);
+    dialogs.expectMessage(QStringLiteral("保存失败：%1\n打开时无法读取它（File too large）").arg(QString::fromStdString(keyFile)),
+                          Buttons::Ok, Answer::Ok, true);
     save->click();
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(std::filesystem::file_size(keyFile), 64u * 1024 * 1024 + 1);
@@ -512,16 +518,10 @@ TEST(MainWindowCloseTest, ASaveAsksBeforeReplacingAnotherProgramsChanges) {
     EXPECT_NE(saved.find("[AHbz]\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("HotKey=Z\r\n"), std::string::npos) << saved;
 
-    // What the window saved itself is no one else's change; a writer holding the lock makes the save fail.
+    // What the window saved itself is no one else's change.
     save->setEnabled(true);
     save->click();
     EXPECT_FALSE(save->isEnabled());
-    WriteFile(keyFile + ".lock", std::to_string(::getppid()) + "\n");
-    save->setEnabled(true);
-    dialogs.expectMessage(QStringLiteral("保存失败：") + QString::fromStdString(keyFile), Buttons::Ok, Answer::Ok, true);
-    save->click();
-    EXPECT_TRUE(save->isEnabled());
-    EXPECT_EQ(dialogs.captions().back(), QStringLiteral("错误"));
 }
 
 TEST(MainWindowTest, TheContactBoxOpensTheProjectPageAndAMail) {

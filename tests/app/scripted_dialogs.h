@@ -21,6 +21,8 @@ public:
     void expectMessage(const QString& text, Buttons buttons, Answer answer, bool prefixOnly = false);
     // The next dialog is the key file picker; answer nullopt cancels it.
     void expectOpenKeyFile(std::optional<QString> answer);
+    // The next dialog is the start-up's picker of the game's folder; answer nullopt cancels it.
+    void expectGameFolder(std::optional<QString> answer);
     // The next dialog is the save-as picker; answer nullopt cancels it.
     void expectSaveKeyFile(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
@@ -32,6 +34,8 @@ public:
     void expectGridQuestion(const QString& textStart, std::optional<GridChoices> choices);
     // The next dialog is a context menu; answer is the item chosen, nullopt closes it.
     void expectMenu(std::optional<int> answer);
+    // The next dialog is the list of versions to restore; answer is the row chosen, nullopt cancels it.
+    void expectRestorePoint(std::optional<int> answer);
 
     // Fails the test for every scripted answer not yet used, and forgets them.
     void verifyAllUsed();
@@ -46,6 +50,7 @@ public:
         message(owner, text, caption, Buttons::Ok);
     }
     std::optional<QString> openKeyFile(QWidget* owner, const QString& startDirectory) override;
+    std::optional<QString> chooseGameFolder(QWidget* owner, const QString& startDirectory) override;
     std::optional<QString> saveKeyFile(QWidget* owner, const QString& startDirectory) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override { urls_.push_back(url); }
@@ -59,9 +64,16 @@ public:
     // What the last clash list showed.
     const std::vector<ClashListRow>& clashRows() const { return clashRows_; }
     const QString& clashSummary() const { return clashSummary_; }
+    std::optional<int> chooseRestorePoint(QWidget* owner, const std::vector<RestoreRow>& rows,
+                                          const QString& text) override;
+    // What the last list of versions showed.
+    const std::vector<RestoreRow>& restoreRows() const { return restoreRows_; }
+    const QString& restoreText() const { return restoreText_; }
 
 private:
-    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile, GridQuestion, Menu };
+    enum class Kind {
+        Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile, GameFolder, RestorePoint, GridQuestion, Menu
+    };
     struct Step {
         Kind kind;
         QString text = {};
@@ -84,6 +96,8 @@ private:
     std::vector<ClashListRow> clashRows_;
     QString clashSummary_;
     QStringList menuItems_;
+    std::vector<RestoreRow> restoreRows_;
+    QString restoreText_;
 };
 
 }  // namespace keycard::testing

@@ -9,8 +9,10 @@ namespace keycard::testing {
 namespace {
 
 const char* KindName(int kind) {
-    static const char* const names[] = {"message box", "key file picker", "colour dialog", "grid keys dialog",
-                                        "clash list",  "save-as picker",  "grid question", "context menu"};
+    static const char* const names[] = {"message box",        "key file picker",  "colour dialog",
+                                        "grid keys dialog",   "clash list",       "save-as picker",
+                                        "game folder picker", "list of versions", "grid question",
+                                        "context menu"};
     return names[kind];
 }
 
@@ -35,6 +37,14 @@ void ScriptedDialogs::expectMessage(const QString& text, Buttons buttons, Answer
 
 void ScriptedDialogs::expectOpenKeyFile(std::optional<QString> answer) {
     script_.push_back({.kind = Kind::OpenKeyFile, .file = std::move(answer)});
+}
+
+void ScriptedDialogs::expectGameFolder(std::optional<QString> answer) {
+    script_.push_back({.kind = Kind::GameFolder, .file = std::move(answer)});
+}
+
+void ScriptedDialogs::expectRestorePoint(std::optional<int> answer) {
+    script_.push_back({.kind = Kind::RestorePoint, .row = answer});
 }
 
 void ScriptedDialogs::expectSaveKeyFile(std::optional<QString> answer) {
@@ -97,6 +107,12 @@ std::optional<QString> ScriptedDialogs::openKeyFile(QWidget*, const QString& sta
     return step ? step->file : std::nullopt;
 }
 
+std::optional<QString> ScriptedDialogs::chooseGameFolder(QWidget*, const QString& startDirectory) {
+    pickerStarts_.push_back(startDirectory);
+    const std::unique_ptr<Step> step = take(Kind::GameFolder, startDirectory);
+    return step ? step->file : std::nullopt;
+}
+
 std::optional<QString> ScriptedDialogs::saveKeyFile(QWidget*, const QString& startDirectory) {
     pickerStarts_.push_back(startDirectory);
     const std::unique_ptr<Step> step = take(Kind::SaveKeyFile, startDirectory);
@@ -135,6 +151,17 @@ std::optional<GridChoices> ScriptedDialogs::askGrid(QWidget*, const QString& tex
 std::optional<int> ScriptedDialogs::chooseFromMenu(QWidget*, const QStringList& items, const QPoint&) {
     menuItems_ = items;
     const std::unique_ptr<Step> step = take(Kind::Menu, items.join(QStringLiteral(" | ")));
+    return step ? step->row : std::nullopt;
+}
+
+}  // namespace keycard::testing
+
+namespace keycard::testing {
+
+std::optional<int> ScriptedDialogs::chooseRestorePoint(QWidget*, const std::vector<RestoreRow>& rows, const QString& text) {
+    restoreRows_ = rows;
+    restoreText_ = text;
+    const std::unique_ptr<Step> step = take(Kind::RestorePoint, text);
     return step ? step->row : std::nullopt;
 }
 

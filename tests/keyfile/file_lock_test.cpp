@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -19,11 +19,9 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 
-pid_t GonePid() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
+std::string LockText() {
+    std::string program = ReadFile("/proc/self/comm");
+    return std::to_string(::getpid()) + "\n" + program.substr(0, program.find('\n')) + "\n";
 }
 
 TEST(FileLock, IsHeldByOneWriterAtATimeAndRemovedAfter) {
@@ -34,9 +32,15 @@ TEST(FileLock, IsHeldByOneWriterAtATimeAndRemovedAfter) {
     {
         const std::optional<FileLock> lock = FileLock::Take(path, problem);
         ASSERT_TRUE(lock) << problem;
-        EXPECT_EQ(ReadFile(lockPath), std::to_string(::getpid()) + "\n");
-        EXPECT_FALSE(FileLock::Take(path, problem));
-        EXPECT_NE(problem.find("process " + std::to_string(::getpid())), std::string::npos) << problem;
+        EXPECT_EQ(ReadFile(lockPath), LockText());
+        // Another writer waits, then gives up naming the holder.
+        std::optional<LockHolder> holder;
+        EXPECT_FALSE(FileLock::Take(path, problem, &holder, std::chrono::milliseconds(120)));
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->pid, ::getpid());
+        EXPECT_EQ(holder->program + "\n", LockText().substr(LockText().find('\n') + 1));
+        EXPECT_NE(problem.find(holder->program + " (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+            << problem;
         EXPECT_NE(problem.find("customkeys.txt.lock"), std::string::npos) << problem;
     }
     EXPECT_FALSE(std::filesystem::exists(lockPath));
@@ -47,37 +51,44 @@ TEST(FileLock, IsHeldByOneWriterAtATimeAndRemovedAfter) {
     const std::optional<FileLock> byLink = FileLock::Take(dir.File("link.txt"), problem);
     ASSERT_TRUE(byLink);
     EXPECT_TRUE(std::filesystem::exists(lockPath));
-    EXPECT_FALSE(FileLock::Take(path, problem));
+    EXPECT_FALSE(FileLock::Take(path, problem, nullptr, std::chrono::milliseconds(0)));
 }
 
-TEST(FileLock, TakesOverALockLeftByAWriterThatIsGone) {
+TEST(FileLock, ALockFileLeftBehindNeverBlocks) {
     TempDir dir;
     const std::string path = dir.File("customkeys.txt");
     const std::string lockPath = path + ".lock";
     std::string problem;
-    struct Case {
-        std::string text;
-        bool old;
-        bool taken;
-    };
-    const Case cases[] = {
-        {std::to_string(GonePid()) + "\n", false, true},
-        {std::to_string(::getppid()) + "\n", true, false},  // a live process, however old its lock
-        {"", false, false},                                 // its taker is writing it just now
-        {"", true, true},                                   // its taker died before writing it
-        {"junk", true, true},
-    };
-    for (const Case& c : cases) {
-        testing::WriteFile(lockPath, c.text);
-        if (c.old) {
-            const timeval past[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
-            ::utimes(lockPath.c_str(), past);
-        }
-        const std::optional<FileLock> lock = FileLock::Take(path, problem);
-        EXPECT_EQ(lock.has_value(), c.taken) << c.text;
-        EXPECT_EQ(ReadFile(lockPath), lock ? std::to_string(::getpid()) + "\n" : c.text);
-        std::filesystem::remove(lockPath);
+    // Whatever a leftover file says, a live process (process 1 after a reboot) or nothing, it holds no lock.
+    for (const std::string& text : {std::string("1\ninit\n"), std::to_string(::getppid()) + "\n", std::string()}) {
+        testing::WriteFile(lockPath, text);
+        const std::optional<FileLock> lock = FileLock::Take(path, problem, nullptr, std::chrono::milliseconds(0));
+        EXPECT_TRUE(lock) << text << ": " << problem;
+        EXPECT_EQ(ReadFile(lockPath), LockText());
     }
+
+    // A holder killed while holding it: the kernel let go of its lock.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string childProblem;
+        const std::optional<FileLock> lock = FileLock::Take(path, childProblem);
+        const char held = lock ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    EXPECT_FALSE(FileLock::Take(path, problem, nullptr, std::chrono::milliseconds(0)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(std::filesystem::exists(lockPath));  // left behind
+    EXPECT_TRUE(FileLock::Take(path, problem, nullptr, std::chrono::milliseconds(0))) << problem;
+    ::close(ready[0]);
+    ::close(ready[1]);
 
     EXPECT_FALSE(FileLock::Take(dir.File("missing/customkeys.txt"), problem));
     EXPECT_NE(problem.find("No such file or directory"), std::string::npos) << problem;
@@ -93,11 +104,7 @@ TEST(FileLock, ConcurrentWritersLoseNoUpdate) {
         const pid_t child = ::fork();
         if (child == 0) {
             std::string problem;
-            std::optional<FileLock> lock;
-            for (int wait = 0; !lock && wait < 2000; ++wait) {
-                lock = FileLock::Take(path, problem);
-                if (!lock) ::usleep(1000);
-            }
+            std::optional<FileLock> lock = FileLock::Take(path, problem);
             if (!lock) ::_exit(2);
             HotkeyTable table = LoadHotkeyTable(path);
             table[static_cast<std::size_t>(i + 1)].value(Field::Tip) = "writer " + std::to_string(i);

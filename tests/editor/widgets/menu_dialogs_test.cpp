@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "editor/widgets/clash_list_dialog.h"
+#include "editor/widgets/game_folder_dialog.h"
 #include "editor/widgets/grid_keys_dialog.h"
 #include "editor/widgets/hotkey_field.h"
+#include "editor/widgets/restore_point_dialog.h"
+#include "support/temp_dir.h"
 
 namespace keycard {
 namespace {
@@ -36,6 +40,42 @@ TEST(ClashListDialogTest, ADoubleClickChoosesItsRow) {
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(1)->text(2), "d [热键 W]");
     emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    EXPECT_EQ(dialog.chosenRow(), 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(GameFolderDialogTest, TakesAFolderAsItIsAndAFileNameOfNoFileYet) {
+    testing::TempDir dir;
+    dir.Write("Warcraft III/Setup.exe", "");
+    const QString start = QString::fromStdString(dir.path().string());
+    {
+        GameFolderDialog dialog(nullptr, start, QStringLiteral("CustomKeys.txt"));
+        dialog.accept();  // the offered name, though no such file exists
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.chosen(), start + QStringLiteral("/CustomKeys.txt"));
+    }
+    GameFolderDialog dialog(nullptr, start, QStringLiteral("CustomKeys.txt"));
+    dialog.selectFile(QStringLiteral("Warcraft III"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.chosen(), start + QStringLiteral("/Warcraft III"));
+}
+
+TEST(RestorePointDialogTest, TheRestoreButtonOrADoubleClickChoosesTheCurrentRow) {
+    RestorePointDialog dialog;
+    dialog.setText(QStringLiteral("选择要恢复的版本"));
+    dialog.addRow("1", "2026-12-13 10:00:00", "120 字节", "3");
+    dialog.addRow("备份（.bak）", "2026-12-01 09:00:00", "80 字节", "17");
+    QTreeWidget* list = dialog.list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(3), "17");
+    list->setCurrentItem(list->topLevelItem(1));
+    QPushButton* restore = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("恢复")) restore = button;
+    }
+    ASSERT_NE(restore, nullptr);
+    restore->click();
     EXPECT_EQ(dialog.chosenRow(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

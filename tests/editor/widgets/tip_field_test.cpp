@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTextBlock>
 #include <fstream>
 
@@ -236,6 +237,31 @@ TEST_F(TipEditTest, TypingAndPastingStopAtTheRoomLeft) {
     Select(edit, 1, 2);
     EXPECT_EQ(ReadTip(edit.colouredContent(kRed)), "a|cffff0000b|rx");
     EXPECT_EQ(Coded(), "abx");
+}
+
+TEST_F(TipEditTest, UndoAndRedoBringBackNoTextOverTheRoom) {
+    edit.setReadOnly(false);
+    std::size_t room = 10;
+    edit.setRoom([&room](const TipContent& content) { return ReadTip(content).size() <= room; });
+    Give("abcdefgh");
+    edit.selectAll();
+    Type(edit, "x");
+    EXPECT_EQ(Coded(), "x");
+    // The room shrank meanwhile (another level of the list grew): the long text stays undone.
+    room = 4;
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_EQ(Coded(), "x");
+    room = 10;
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_EQ(Coded(), "abcdefgh");
+    room = 4;
+    QTest::keySequence(&edit, QKeySequence::Redo);  // a redo to text that fits is made
+    EXPECT_EQ(Coded(), "x");
+    Type(edit, "yz");
+    EXPECT_EQ(Coded(), "xyz");
+    // Qt may merge the typing with the redone step; either way what the undo leaves fits.
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_LE(Coded().size(), room);
 }
 
 TEST_F(TipEditTest, ReadOnlyFieldTakesNoTyping) {
