@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -104,6 +105,19 @@ std::optional<QString> QtDialogs::chooseGridKeys(QWidget* owner) {
     GridKeysDialog dialog(owner);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.keys();
+}
+
+Answer QtDialogs::askGrid(QWidget* owner, const QString& text, const QString& caption, GridChoices& choices) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    NameButtons(box);
+    box.setEscapeButton(QMessageBox::No);
+    auto* keepTips = new QCheckBox(QCoreApplication::translate("keycard::QtDialogs", "保留说明"), &box);
+    keepTips->setObjectName(QStringLiteral("chkKeepTips"));
+    keepTips->setChecked(choices.keepTips);
+    box.setCheckBox(keepTips);
+    const Answer answer = AnswerOf(box.exec(), Buttons::YesNo);
+    choices.keepTips = keepTips->isChecked();
+    return answer;
 }
 
 std::optional<int> QtDialogs::showClashList(QWidget* owner, const std::vector<ClashListRow>& rows, const QString& summary) {

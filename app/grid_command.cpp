@@ -4,9 +4,12 @@
 
 namespace keycard {
 
-int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err) {
-    return ReportChanged(
-        EditKeyFile(keyFilePath, [&](HotkeyTable& table) { return ApplyGridLayout(table, keys, keepTips); }, err), out);
+int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err,
+            const CommandLineTexts& say) {
+    const TableEdit grid = [&](HotkeyTable& table, TextEncoding encoding) -> std::optional<int> {
+        return ApplyGridLayout(table, keys, keepTips, encoding);
+    };
+    return ReportChanged(EditKeyFile(keyFilePath, grid, err, say), out, say);
 }
 
 }  // namespace keycard

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/command_line_texts.h"
 #include "editor/grid_layout.h"
 
 namespace keycard {
@@ -11,6 +12,7 @@ namespace keycard {
 // Loads the key file, gives every button the key of its slot (tips follow unless keepTips), saves only what
 // differs from the defaults and prints how many commands changed. 0 when saved, 1 with the reason on err when
 // the file could not be read or written.
-int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err);
+int RunGrid(const std::string& keyFilePath, const GridKeys& keys, bool keepTips, std::ostream& out, std::ostream& err,
+            const CommandLineTexts& say);
 
 }  // namespace keycard

@@ -242,6 +242,7 @@ void TForm1::LoadKeyFile() {
         const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
         keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
         table = LoadHotkeyTable(keyFileAsLoaded_);
+        column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
         UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();
@@ -368,7 +369,7 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
 void TForm1::CommitCommand() {
     if (!table || selectedCommand < 0) return;
     columnView_->TakeKeys();
-    if (column_.Commit((*table)[selectedCommand], CommandCatalog()[selectedCommand], chkAutoTip->isChecked())) {
+    if (column_.Commit((*table)[selectedCommand], chkAutoTip->isChecked())) {
         btSave->setEnabled(true);
     }
     // The leave steps of the commit may have remade tips; the column can stay on screen.
@@ -425,7 +426,7 @@ void TForm1::etHotKeyExit(HotkeyField* field) {
     if (!table || selectedCommand < 0 || !field->isVisibleTo(this)) return;
     columnView_->TakeKeys();
     if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), chkAutoTip->isChecked(),
-                                 (*table)[selectedCommand], CommandCatalog()[selectedCommand])) {
+                                 (*table)[selectedCommand])) {
         btSave->setEnabled(true);
     }
     columnView_->ShowChangedTips();

@@ -44,14 +44,20 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     CommitCommand();
     // Tried on a copy first, so the question can say what the grid would change.
     HotkeyTable laidOut = *table;
-    const int changed = ApplyGridLayout(laidOut, keys, !chkAutoTip->isChecked());
+    GridChoices choices{.keepTips = !chkAutoTip->isChecked()};
+    const int changed = ApplyGridLayout(laidOut, keys, choices.keepTips, column_.encoding());
     if (changed == 0) {
         dialogs_.inform(this, tr("所有按钮的热键已经是这个网格的布局。"), GridCaption());
         return;
     }
-    if (dialogs_.message(this, tr("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed), GridCaption(),
-                         Buttons::YesNo) != Answer::Yes) {
+    const bool keptTips = choices.keepTips;
+    if (dialogs_.askGrid(this, tr("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed), GridCaption(),
+                         choices) != Answer::Yes) {
         return;
+    }
+    if (choices.keepTips != keptTips) {
+        laidOut = *table;
+        ApplyGridLayout(laidOut, keys, choices.keepTips, column_.encoding());
     }
     *table = std::move(laidOut);
     btSave->setEnabled(true);

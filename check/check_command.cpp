@@ -27,7 +27,9 @@ int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostrea
         error = std::generic_category().message(ENOENT);
     }
     if (error) {
-        err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
+        const bool english = language == Language::English;
+        err << "keycard: " << (english ? "cannot read " : "无法读取 ") << keyFilePath << (english ? ": " : "：")
+            << *error << "\n";
         return kExitUnreadable;
     }
     const std::vector<CardClash> clashes = FindAllClashes(table);

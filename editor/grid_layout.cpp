@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "catalog/command_catalog.h"
-#include "editor/hotkeys.h"
-#include "keyfile/value_lists.h"
+#include "editor/auto_tip.h"
 
 namespace keycard {
 
@@ -87,22 +86,10 @@ std::string RepeatKey(char key, int pieces) {
     return list;
 }
 
-// The tip list of the defaults with the gold letter moved to key in every level; empty when it would not fit.
-std::string AutoTipList(std::string_view defaultTips, char key, Field field) {
-    const SplitPieces levels = SplitList(defaultTips);
-    std::string tips;
-    for (int i = 0; i <= levels.last; ++i) {
-        std::string piece = levels.pieces[i];
-        MakeAutoTip(piece, static_cast<unsigned char>(key));
-        if (i > 0) tips += ',';
-        tips += piece;
-    }
-    return tips.size() < fieldInfo(field).capacity ? tips : std::string();
-}
-
-// Sets one key list to key (as many pieces as the defaults have, else as the record has) and its tips after it.
+// Sets one key list to key (as many pieces as the defaults have, else as the record has) and its tips after it,
+// each made from the tip the record holds; one that would no longer fit stays as it is.
 void SetList(CommandRecord& record, const CommandRecord& defaults, Field list, char key,
-             std::initializer_list<Field> tips, bool keepTips) {
+             std::initializer_list<Field> tips, bool keepTips, TextEncoding encoding) {
     const std::string& base = defaults.value(list).empty() ? record.value(list) : defaults.value(list);
     if (base.empty()) return;
     const std::string keys = RepeatKey(key, PieceCount(base));
@@ -110,9 +97,10 @@ void SetList(CommandRecord& record, const CommandRecord& defaults, Field list, c
     record.value(list) = keys;
     if (keepTips) return;
     for (Field tip : tips) {
-        if (defaults.value(tip).empty()) continue;
-        std::string text = AutoTipList(defaults.value(tip), key, tip);
-        if (!text.empty()) record.value(tip) = std::move(text);
+        if (record.value(tip).empty()) continue;
+        if (auto text = AutoTipValue(record, tip, static_cast<unsigned char>(key), encoding)) {
+            record.value(tip) = std::move(*text);
+        }
     }
 }
 
@@ -143,7 +131,7 @@ std::optional<GridKeys> ParseGridLayout(std::string_view text, std::string& prob
     return grid;
 }
 
-int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips) {
+int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips, TextEncoding encoding) {
     static const std::vector<int> slots = ChooseSlots(ResolvedCards());
     const std::vector<CommandRecord>& defaults = CommandCatalog();
     int changed = 0;
@@ -152,9 +140,11 @@ int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips) {
         CommandRecord& record = table[c];
         const auto before = record.values;
         const char key = keys[slots[c]];
-        SetList(record, defaults[c], Field::Hotkey, key, {Field::Tip, Field::ReviveTip, Field::AwakenTip}, keepTips);
-        SetList(record, defaults[c], Field::UnHotkey, key, {Field::UnTip}, keepTips);
-        SetList(record, defaults[c], Field::ResearchHotkey, keys[slots[c] % 4], {Field::ResearchTip}, keepTips);
+        SetList(record, defaults[c], Field::Hotkey, key, {Field::Tip, Field::ReviveTip, Field::AwakenTip}, keepTips,
+                encoding);
+        SetList(record, defaults[c], Field::UnHotkey, key, {Field::UnTip}, keepTips, encoding);
+        SetList(record, defaults[c], Field::ResearchHotkey, keys[slots[c] % 4], {Field::ResearchTip}, keepTips,
+                encoding);
         if (record.values != before) {
             record.modified = true;
             ++changed;

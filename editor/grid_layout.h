@@ -8,6 +8,7 @@
 
 #include "catalog/unit_catalog.h"
 #include "keyfile/hotkey_table.h"
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
 
@@ -20,7 +21,9 @@ std::optional<GridKeys> ParseGridLayout(std::string_view text, std::string& prob
 
 // Gives every command that sits on a card the key of its slot (hot key once per level, un-hot key, research key
 // in the top row of the same column), Escape buttons and commands on no card excepted; tips follow the new keys
-// unless keepTips. Changed records are marked modified. Returns how many commands changed.
-int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips);
+// unless keepTips (editor/auto_tip.h; the table's values are in encoding). Changed records are marked modified.
+// Returns how many commands changed.
+int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, bool keepTips,
+                    TextEncoding encoding = TextEncoding::Gbk);
 
 }  // namespace keycard

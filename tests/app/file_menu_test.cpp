@@ -46,7 +46,7 @@ struct Window : testing::GameWindow {
     }
     // Lays a grid over the table: unsaved edits of many commands.
     void edit(const char* layout = "qwerty") {
-        dialogs.expectMessage(kGridQuestion, Buttons::YesNo, Answer::Yes, true);
+        dialogs.expectGridQuestion(kGridQuestion, Answer::Yes);
         form->GridPresetClick(QString::fromUtf8(layout));
         ASSERT_TRUE(unsaved());
     }
@@ -66,7 +66,7 @@ TEST(OpenTest, OpenThenSaveEditsTheOpenedFileOnly) {
     EXPECT_EQ(window.dialogs.pickerStarts().back(), QString::fromStdString(window.dir.path().string()));
     EXPECT_EQ(window.form->keyFilePath(), window.otherFile());
     EXPECT_EQ(window.moveKey(), "W");
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("other.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("other.txt (GBK) - ") + MainWindowTitle());
     EXPECT_FALSE(window.unsaved());
 
     window.edit();
@@ -141,7 +141,7 @@ TEST(SaveAsTest, WritesTheCurrentFileWithTheEditsToTheNewPathAndGoesOnThere) {
     window.dialogs.expectSaveKeyFile(QString::fromStdString(fresh));
     window.trigger("actSaveAs");
     EXPECT_EQ(window.form->keyFilePath(), fresh);
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("fresh.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("fresh.txt (GBK) - ") + MainWindowTitle());
     EXPECT_FALSE(window.unsaved());
     EXPECT_EQ(ReadFile(window.gameFile()), kGameKeys);
     const std::string saved = ReadFile(fresh);
@@ -269,7 +269,7 @@ TEST(KeyFileOptionTest, TheWindowEditsTheGivenFileAndABadOneFallsBackToTheGamesF
         Window window(scratch.File("new.txt"));  // a file that doesn't exist yet: the defaults
         EXPECT_EQ(window.form->keyFilePath(), scratch.File("new.txt"));
         EXPECT_EQ(window.moveKey(), "M");
-        EXPECT_EQ(window.form->windowTitle(), QStringLiteral("new.txt - ") + MainWindowTitle());
+        EXPECT_EQ(window.form->windowTitle(), QStringLiteral("new.txt (GBK) - ") + MainWindowTitle());
     }
     TempDir scratch;
     const std::string folder = scratch.path().string();

@@ -49,7 +49,7 @@ TEST(ImportCommand, ABadOtherFileOrBadArgumentsWriteNothing) {
         int exitCode;
         std::string err;
     } cases[] = {
-        {{"import", "--from", dir.File("missing.txt"), "--file", path}, 1, "No such file or directory"},
+        {{"import", "--from", dir.File("missing.txt"), "--file", path}, 2, "No such file or directory"},
         {{"import", "--from", dir.path().string(), "--file", path}, 1, "Is a directory"},
         {{"import", "--from", binary, "--file", path}, 1, "not a text file"},
         {{"import", "--file", path}, 2, "import needs --from OTHER"},

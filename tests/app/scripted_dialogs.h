@@ -25,6 +25,9 @@ public:
     void expectSaveKeyFile(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
     void expectGridKeys(std::optional<QString> answer);
+    // The next dialog is the grid question, its text starting with textStart; it gets answer, with 保留说明 set to
+    // keepTips (left as offered when nullopt).
+    void expectGridQuestion(const QString& textStart, Answer answer, std::optional<bool> keepTips = std::nullopt);
     // The next dialog is the clash list; answer is the row double-clicked, nullopt closes it.
     void expectClashList(std::optional<int> answer);
 
@@ -34,6 +37,8 @@ public:
     const QStringList& captions() const { return captions_; }     // of the message boxes shown, in order
     const std::vector<QUrl>& openedUrls() const { return urls_; }
     const QStringList& pickerStarts() const { return pickerStarts_; }
+    // The choices the last grid question offered, before the scripted answer changed them.
+    const GridChoices& offeredGridChoices() const { return offeredGridChoices_; }
 
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
     // Scripted as a message box with an OK button.
@@ -45,6 +50,7 @@ public:
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override { urls_.push_back(url); }
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
+    Answer askGrid(QWidget* owner, const QString& text, const QString& caption, GridChoices& choices) override;
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
     // What the last clash list showed.
@@ -52,7 +58,7 @@ public:
     const QString& clashSummary() const { return clashSummary_; }
 
 private:
-    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile };
+    enum class Kind { Message, OpenKeyFile, Color, GridKeys, ClashList, SaveKeyFile, GridQuestion };
     struct Step {
         Kind kind;
         QString text = {};
@@ -62,6 +68,7 @@ private:
         std::optional<QString> file = {};
         std::optional<QColor> color = {};
         std::optional<int> row = {};
+        std::optional<bool> keepTips = {};
     };
 
     // The next step when it is of kind; otherwise fails the test and gives nothing.
@@ -73,6 +80,7 @@ private:
     QStringList pickerStarts_;
     std::vector<ClashListRow> clashRows_;
     QString clashSummary_;
+    GridChoices offeredGridChoices_;
 };
 
 }  // namespace keycard::testing

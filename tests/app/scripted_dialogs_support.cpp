@@ -10,7 +10,8 @@ namespace {
 
 const char* KindName(int kind) {
     static const char* const names[] = {"message box",     "key file picker", "colour dialog",
-                                        "grid keys dialog", "clash list",      "save-as picker"};
+                                        "grid keys dialog", "clash list",      "save-as picker",
+                                        "grid question"};
     return names[kind];
 }
 
@@ -47,6 +48,11 @@ void ScriptedDialogs::expectColor(std::optional<QColor> answer) {
 
 void ScriptedDialogs::expectGridKeys(std::optional<QString> answer) {
     script_.push_back({.kind = Kind::GridKeys, .file = std::move(answer)});
+}
+
+void ScriptedDialogs::expectGridQuestion(const QString& textStart, Answer answer, std::optional<bool> keepTips) {
+    EXPECT_TRUE(Offers(Buttons::YesNo, answer)) << "the grid question has Yes and No: " << textStart.toStdString();
+    script_.push_back({.kind = Kind::GridQuestion, .text = textStart, .answer = answer, .keepTips = keepTips});
 }
 
 void ScriptedDialogs::expectClashList(std::optional<int> answer) {
@@ -107,6 +113,17 @@ namespace keycard::testing {
 std::optional<QString> ScriptedDialogs::chooseGridKeys(QWidget*) {
     const std::unique_ptr<Step> step = take(Kind::GridKeys, QString());
     return step ? step->file : std::nullopt;
+}
+
+Answer ScriptedDialogs::askGrid(QWidget*, const QString& text, const QString& caption, GridChoices& choices) {
+    captions_.push_back(caption);
+    offeredGridChoices_ = choices;
+    const std::unique_ptr<Step> step = take(Kind::GridQuestion, text);
+    if (!step) return Answer::No;
+    const bool matches = text.startsWith(step->text);
+    EXPECT_TRUE(matches) << "grid question shows \"" << text.toStdString() << "\"";
+    if (step->keepTips) choices.keepTips = *step->keepTips;
+    return matches ? step->answer : Answer::No;
 }
 
 std::optional<int> ScriptedDialogs::showClashList(QWidget*, const std::vector<ClashListRow>& rows, const QString& summary) {
