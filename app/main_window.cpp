@@ -213,6 +213,8 @@ void TForm1::FormCreate() {
 
     LoadKeyFile();
     if (startupFailed_) return;
+    // The game's own file is named only when it is not in the game's own encoding, GBK.
+    if (column_.encoding() != TextEncoding::Gbk) ShowFileInTitle();
     BuildUnitTree(SortMode);
 }
 

@@ -1,7 +1,9 @@
 #include "editor/auto_tip.h"
 
+#include <algorithm>
+
+#include "catalog/one_text_values.h"
 #include "editor/hotkeys.h"
-#include "keyfile/value_lists.h"
 
 namespace keycard {
 
@@ -43,6 +45,11 @@ bool InsideWord(std::string_view tip, std::size_t bar, TextEncoding encoding) {
     return IsLatinLetter(tip[previous]) && !closingCode;
 }
 
+std::optional<std::string> Fitting(std::string value, Field field) {
+    if (value.size() >= fieldInfo(field).capacity) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::string AutoTip(std::string_view tip, int vk, TextEncoding encoding) {
@@ -65,14 +72,18 @@ std::string AutoTip(std::string_view tip, int vk, TextEncoding encoding) {
 }
 
 std::optional<std::string> AutoTipValue(const CommandRecord& record, Field field, int vk, TextEncoding encoding) {
-    const SplitPieces levels = LevelsOf(record, field);
+    const std::string& tips = record.value(field);
+    if (IsOneText(record, field)) return Fitting(AutoTip(tips, vk, encoding), field);
+    // Every level, also those beyond the three the column shows: a file may list more.
     std::string value;
-    for (int i = 0; i <= levels.last; ++i) {
-        if (i > 0) value += ',';
-        value += AutoTip(levels.pieces[static_cast<std::size_t>(i)], vk, encoding);
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(tips.find(',', start), tips.size());
+        value += AutoTip(std::string_view(tips).substr(start, comma - start), vk, encoding);
+        if (comma == tips.size()) break;
+        value += ',';
+        start = comma + 1;
     }
-    if (value.size() >= fieldInfo(field).capacity) return std::nullopt;
-    return value;
+    return Fitting(std::move(value), field);
 }
 
 }  // namespace keycard

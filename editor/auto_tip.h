@@ -19,8 +19,8 @@ namespace keycard {
 // - a text without such a code stays as it is.
 std::string AutoTip(std::string_view tip, int vk, TextEncoding encoding);
 
-// The record's value `field` (a tip) with every level made for vk, a value that is one text as one level; nullopt
-// when the result would not fit the field.
+// The record's value `field` (a tip) with every level made for vk, however many it lists, a value that is one text
+// as one level; nullopt when the result would not fit the field.
 std::optional<std::string> AutoTipValue(const CommandRecord& record, Field field, int vk, TextEncoding encoding);
 
 }  // namespace keycard
