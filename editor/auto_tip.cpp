@@ -64,7 +64,9 @@ std::string AutoTip(std::string_view tip, int vk, TextEncoding encoding) {
     const char key = KeyToChar(vk);
     if (const std::optional<std::size_t> bar = FindHighlight(text, encoding);
         bar && key != 0 && !InsideWord(text, *bar, encoding)) {
-        text[*bar + kOpeningLength] = key;
+        // The letter already shown for the key, in either case, stays as the player wrote it.
+        char& letter = text[*bar + kOpeningLength];
+        if (KeyToChar(static_cast<unsigned char>(letter)) != key) letter = key;
         return text;
     }
     MakeAutoTip(text, vk, encoding);

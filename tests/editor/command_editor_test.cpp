@@ -72,6 +72,8 @@ TEST(CommandEditor, AutomaticTipsStartFromTheTipShown) {
         {"|cffffcc00S|r\xCD\xA3\xD6\xB9", {'W'}, "|cffffcc00W|r\xCD\xA3\xD6\xB9"},  // 停止
         {"\xB9\xA5(|cffffcc00A|r)", {'Q'}, "\xB9\xA5(|cffffcc00Q|r)"},
         {"[|cffffcc00A|r] x", {'Q'}, "[|cffffcc00Q|r] x"},
+        {"[|cffffcc00q|r] x", {'W', 'Q'}, "[|cffffcc00Q|r] x"},
+        {"[|cffffcc00q|r] x", {'Q'}, "[|cffffcc00q|r] x"},
         // Inside a word the code moves as the default's does; the note it leaves is replaced, never doubled.
         {"|cffffcc00S|rtop", {'W', 'Q', 'T'}, "S|cffffcc00t|rop"},
         {"|cffffcc00S|rtop", {'W', 'Q'}, "Stop -- (|cffffcc00Q|r)"},
