@@ -12,14 +12,6 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
 }  // namespace
 
-namespace {
-
-std::optional<std::string> ConvertBack(std::string_view text, TextEncoding from, TextEncoding to) {
-    return FromUtf8(ToUtf8(text, from), to);
-}
-
-}  // namespace
-
 TextEncoding DetectEncoding(std::string_view fileBytes) {
     if (fileBytes.starts_with(kBom)) return TextEncoding::Utf8;
     bool multiByte = false;
@@ -72,7 +64,7 @@ std::optional<std::string> ConvertText(std::string_view text, TextEncoding from,
     if (from == to) return std::string(text);
     std::optional<std::string> converted = FromUtf8(ToUtf8(text, from), to);
     // A byte that was no character of from would arrive as U+FFFD: such a value is not carried over either.
-    if (!converted || ConvertBack(*converted, to, from) != text) return std::nullopt;
+    if (!converted || FromUtf8(ToUtf8(*converted, to), from) != text) return std::nullopt;
     return converted;
 }
 
