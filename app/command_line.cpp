@@ -64,12 +64,12 @@ constexpr const char* kUsage =
 
 // One line of reason and where to read more: the whole help would bury the reason.
 int UsageError(std::ostream& err, const QString& reason, const CommandLineTexts& say) {
-    err << "keycard: " << reason.toStdString() << "\n"
-        << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "详见 keycard --help")).toStdString() << "\n";
+    PrintError(err, reason);
+    err << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "详见 keycard --help")).toStdString() << "\n";
     return kExitUsage;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // An option followed by its value, and the message when the value is missing.
 struct ValueOption {
@@ -140,7 +140,7 @@ std::optional<SubcommandArgs> ParseSubcommand(const SubcommandOptions& subcomman
         const std::string& arg = args[i];
         if (std::find(subcommand.flags.begin(), subcommand.flags.end(), arg) != subcommand.flags.end()) {
             if (!parsed.flags.insert(arg).second) {
-                problem = say(givenTwice).arg(Q(arg));
+                problem = say(givenTwice).arg(ToQString(arg));
                 return std::nullopt;
             }
             continue;
@@ -152,13 +152,13 @@ std::optional<SubcommandArgs> ParseSubcommand(const SubcommandOptions& subcomman
             continue;
         }
         if (parsed.values.contains(arg) || i + 1 == args.size()) {
-            problem = say(parsed.values.contains(arg) ? givenTwice : option->missingValue).arg(Q(arg));
+            problem = say(parsed.values.contains(arg) ? givenTwice : option->missingValue).arg(ToQString(arg));
             return std::nullopt;
         }
         parsed.values[arg] = args[++i];
     }
     if (!parsed.value("--file") && !subcommand.gameKeyFileByDefault) {
-        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 需要 --file PATH")).arg(Q(args[0]));
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 需要 --file PATH")).arg(ToQString(args[0]));
         return std::nullopt;
     }
     return parsed;
@@ -170,7 +170,7 @@ std::optional<int> RefuseOperands(const SubcommandArgs& args, std::string_view s
     if (args.operands.empty()) return std::nullopt;
     return UsageError(err,
                       say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 不接受参数“%2”"))
-                          .arg(Q(std::string(subcommand)), Q(args.operands.front())),
+                          .arg(ToQString(std::string(subcommand)), ToQString(args.operands.front())),
                       say);
 }
 
@@ -179,9 +179,8 @@ int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err, co
     const bool raw = args.flag("--raw");
     const FileContents file = ReadWholeFile(*args.file());
     if (file.error) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法读取 %1：%2")).arg(Q(*args.file()), Q(*file.error)).toStdString()
-            << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法读取 %1：%2"))
+                            .arg(ToQString(*args.file()), ToQString(*file.error)));
         return kExitFailed;
     }
     const HotkeyTable table = LoadHotkeyTable(file);
@@ -221,7 +220,8 @@ std::optional<Assignment> ParseAssignment(const std::string& text, QString& prob
     const std::size_t equals = text.find('=');
     const std::size_t dot = text.rfind('.', equals);
     if (equals == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 == equals) {
-        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "应为 SECTION.KEY=VALUE，却是“%1”")).arg(Q(text));
+        problem =
+            say(QT_TRANSLATE_NOOP("keycard::CommandLine", "应为 SECTION.KEY=VALUE，却是“%1”")).arg(ToQString(text));
         return std::nullopt;
     }
     const std::string section = text.substr(0, dot);
@@ -229,26 +229,26 @@ std::optional<Assignment> ParseAssignment(const std::string& text, QString& prob
     const std::string name = section + "." + key;
     const std::optional<int> command = FindCommandBySection(section);
     if (!command) {
-        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的节“%1”")).arg(Q(section));
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的节“%1”")).arg(ToQString(section));
         return std::nullopt;
     }
     const auto info = std::find_if(kFields.begin(), kFields.end(),
                                    [&](const FieldInfo& field) { return EqualIgnoringAsciiCase(field.keyRead, key); });
     if (info == kFields.end()) {
-        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的键“%1”")).arg(Q(key));
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的键“%1”")).arg(ToQString(key));
         return std::nullopt;
     }
     // Quoted as in the key file, a value is the text inside its quotes.
     const std::string value(UnquotedValue(std::string_view(text).substr(equals + 1)));
     if (value.find_first_of("\r\n") != std::string::npos) {
-        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有换行")).arg(Q(name));
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有换行")).arg(ToQString(name));
         return std::nullopt;
     }
     if (info->upperCased && !IsHotkeyValue(value)) {
         problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine",
                                         "%1 的值“%2”不是热键：每级一个字母 A-Z 或数字，最多三级，以逗号分隔；"
                                         "或一个按键代码，如 512"))
-                      .arg(Q(name), Q(value));
+                      .arg(ToQString(name), ToQString(value));
         return std::nullopt;
     }
     return Assignment{*command, &*info, name, value};
@@ -274,10 +274,11 @@ int RunSet(const SubcommandArgs& args, std::ostream& err, const CommandLineTexts
             if (!value) {
                 refused = true;
                 const QString problem =
-                    character.empty()
-                        ? say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值不是有效的 UTF-8")).arg(Q(assignment.name))
-                        : say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有 %2，%3 无法存储"))
-                              .arg(Q(assignment.name), Q(character), QString::fromLatin1(EncodingName(encoding)));
+                    character.empty() ? say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值不是有效的 UTF-8"))
+                                            .arg(ToQString(assignment.name))
+                                      : say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有 %2，%3 无法存储"))
+                                            .arg(ToQString(assignment.name), ToQString(character),
+                                                 QString::fromLatin1(EncodingName(encoding)));
                 UsageError(err, problem, say);
                 return std::nullopt;
             }
@@ -297,9 +298,8 @@ std::optional<std::string> KeyFileOf(const SubcommandArgs& args, std::ostream& e
     if (std::optional<std::string> given = args.file()) return given;
     KeyFileFromSettings found = FindKeyFileFromSettings(args.registry());
     if (!found.file) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1；请用 --file PATH 指定热键文件")).arg(Q(found.problem)).toStdString()
-            << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1；请用 --file PATH 指定热键文件"))
+                            .arg(ToQString(found.problem)));
     }
     return std::move(found.file);
 }
@@ -324,7 +324,7 @@ int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& 
                           say(QT_TRANSLATE_NOOP("keycard::CommandLine",
                                                 "网格“%1”无效：应为 qwerty、qwertz、azerty，或按行排列的十二个不同的键"
                                                 "（字母 A-Z 或数字 0-9），如 QWERASDFZXCV"))
-                              .arg(Q(*layout)),
+                              .arg(ToQString(*layout)),
                           say);
     }
     const std::optional<std::string> file = KeyFileOf(args, err, say);
@@ -345,7 +345,7 @@ int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream
 // the command, so that a script does not take a cut-off listing for the whole one.
 int Finish(int exitCode, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
     if (out.flush()) return exitCode;
-    err << "keycard: " << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法写出输出")).toStdString() << "\n";
+    PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法写出输出")));
     return exitCode == 0 ? kExitFailed : exitCode;
 }
 
@@ -366,11 +366,12 @@ CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, const
         const bool isRegistry = args[i] == "--registry";
         if (!isRegistry && args[i] != "--file") {
             return Exit(UsageError(
-                err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "意外的参数“%1”")).arg(Q(args[i])), say));
+                err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "意外的参数“%1”")).arg(ToQString(args[i])), say));
         }
-        if (i + 1 == args.size()) return Exit(UsageError(err, say(kNeedsPath).arg(Q(args[i])), say));
+        if (i + 1 == args.size()) return Exit(UsageError(err, say(kNeedsPath).arg(ToQString(args[i])), say));
         if (isRegistry ? registryGiven : result.keyFile.has_value()) {
-            return Exit(UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 重复给出")).arg(Q(args[i])), say));
+            return Exit(UsageError(
+                err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 重复给出")).arg(ToQString(args[i])), say));
         }
         if (isRegistry) {
             registryGiven = true;
@@ -440,7 +441,8 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& allArgs, std::o
         if (first == "import") return Exit(Finish(RunImportCommand(*parsed, out, err, say), out, err, say));
         return Exit(Finish(RunCheckCommand(*parsed, out, err, say), out, err, say));
     }
-    return Exit(UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的命令“%1”")).arg(Q(first)), say));
+    return Exit(
+        UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的命令“%1”")).arg(ToQString(first)), say));
 }
 
 }  // namespace keycard

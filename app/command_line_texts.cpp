@@ -1,6 +1,7 @@
 #include "app/command_line_texts.h"
 
 #include <QTranslator>
+#include <ostream>
 
 namespace keycard {
 
@@ -18,6 +19,10 @@ QString CommandLineTexts::operator()(const char* chinese) const {
         if (!english.isEmpty()) return english;
     }
     return QString::fromUtf8(chinese);
+}
+
+void PrintError(std::ostream& err, const QString& message) {
+    err << "keycard: " << message.toStdString() << "\n";
 }
 
 }  // namespace keycard

@@ -4,6 +4,7 @@
 // without an application object.
 
 #include <QString>
+#include <iosfwd>
 #include <memory>
 
 #include "catalog/language.h"
@@ -27,5 +28,8 @@ private:
     Language language_;
     std::unique_ptr<QTranslator> english_;
 };
+
+// One message line on err: "keycard: " and the message, in UTF-8.
+void PrintError(std::ostream& err, const QString& message);
 
 }  // namespace keycard

@@ -22,11 +22,8 @@ int RunImport(const std::string& keyFilePath, const std::string& otherPath, std:
     std::string problem;
     const std::optional<NamedKeyFile> other = LoadNamedKeyFile(otherPath, problem);
     if (!other) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法导入 %1：%2"))
-                   .arg(QString::fromStdString(otherPath), QString::fromStdString(problem))
-                   .toStdString()
-            << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法导入 %1：%2"))
+                            .arg(QString::fromStdString(otherPath), QString::fromStdString(problem)));
         std::error_code error;
         return std::filesystem::exists(otherPath, error) || error ? kExitFailed : kExitMissing;
     }
@@ -42,11 +39,9 @@ int RunImport(const std::string& keyFilePath, const std::string& otherPath, std:
     if (changed && !leftOut.empty()) {
         QStringList sections;
         for (const std::string& section : leftOut) sections << QString::fromStdString(section);
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "这些命令的值无法以 %1 保存，未导入：%2"))
-                   .arg(QString::fromLatin1(EncodingName(targetEncoding)), sections.join(QStringLiteral(", ")))
-                   .toStdString()
-            << "\n";
+        PrintError(err,
+                   say(QT_TRANSLATE_NOOP("keycard::CommandLine", "这些命令的值无法以 %1 保存，未导入：%2"))
+                       .arg(QString::fromLatin1(EncodingName(targetEncoding)), sections.join(QStringLiteral(", "))));
     }
     return ReportChanged(changed, out, say);
 }

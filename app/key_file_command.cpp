@@ -15,32 +15,28 @@ std::optional<int> EditKeyFile(const std::string& keyFilePath, const TableEdit& 
     std::string problem;
     const std::optional<FileLock> lock = FileLock::Take(keyFilePath, problem);
     if (!lock) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法保存 %1：%2")).arg(path, QString::fromStdString(problem)).toStdString()
-            << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法保存 %1：%2"))
+                            .arg(path, QString::fromStdString(problem)));
         return std::nullopt;
     }
     const FileContents file = ReadWholeFile(keyFilePath);
     if (file.error) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法读取 %1：%2")).arg(path, QString::fromStdString(*file.error)).toStdString()
-            << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法读取 %1：%2"))
+                            .arg(path, QString::fromStdString(*file.error)));
         return std::nullopt;
     }
     // A key file is text; a zero byte says it is something else, which a save would mangle.
     if (file.bytes.find('\0') != std::string::npos) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 不是热键文件（它含有零字节），未作修改")).arg(path).toStdString()
-            << "\n";
+        PrintError(
+            err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 不是热键文件（它含有零字节），未作修改")).arg(path));
         return std::nullopt;
     }
     HotkeyTable table = LoadHotkeyTable(file);
     const std::optional<int> changed = edit(table, DetectEncoding(file.bytes));
     if (!changed) return std::nullopt;
     if (const auto saveError = SaveHotkeyTable(table, keyFilePath)) {
-        err << "keycard: "
-            << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法保存 %1：%2")).arg(path, QString::fromStdString(*saveError)).toStdString()
-            << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法保存 %1：%2"))
+                            .arg(path, QString::fromStdString(*saveError)));
         return std::nullopt;
     }
     return changed;
