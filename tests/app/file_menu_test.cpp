@@ -14,6 +14,7 @@
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/unit_tree_view.h"
 #include "keyfile/hotkey_table.h"
+#include "keyfile/key_file_import.h"
 
 namespace keycard {
 namespace {
@@ -215,6 +216,22 @@ TEST(ImportTest, TakesTheOtherFilesValuesAsUnsavedEditsAndRefreshesTheCard) {
         EXPECT_EQ((*window.form->hotkeyTable())[i].values, other[i].values) << other[i].sectionName;
     }
     EXPECT_EQ(window.find<HotkeyField>("etHotKey")->text().toStdString(), other[blizzard].value(Field::Hotkey));
+}
+
+TEST(ImportTest, TheReportNamesTheCommandsWhoseValuesTheFileCannotHold) {
+    Window window;
+    const std::string other = window.dir.Write("utf8.txt", "[CmdStop]\r\nTip=\xE5\x81\x9C \xF0\x9F\x98\x80\r\n");
+    std::string problem;
+    HotkeyTable expected = *window.form->hotkeyTable();
+    const int changed = ImportHotkeys(expected, TextEncoding::Gbk, *LoadNamedKeyFile(other, problem)).changed;
+    window.dialogs.expectOpenKeyFile(QString::fromStdString(other));
+    window.dialogs.expectMessage(QStringLiteral("已从 %1 导入，%2 个命令的热键或说明有变化。\n"
+                                                "这些命令的值无法以 GBK 保存，未导入：CmdStop")
+                                     .arg(QString::fromStdString(other))
+                                     .arg(changed),
+                                 Buttons::Ok, Answer::Ok);
+    window.trigger("actImport");
+    EXPECT_EQ(window.record("CmdStop").value(Field::Tip), expected[*FindCommandBySection("CmdStop")].value(Field::Tip));
 }
 
 TEST(BackupTest, SaveKeepsTheOriginalOnceAndRestorePutsItBack) {
