@@ -21,7 +21,10 @@ TextEncoding DetectEncoding(std::string_view fileBytes) {
         multiByte = multiByte || character->length > 1;
         pos += character->length;
     }
-    return multiByte ? TextEncoding::Utf8 : TextEncoding::Gbk;
+    if (!multiByte) return TextEncoding::Gbk;
+    // Short GBK text can be valid UTF-8 too (停止 is): bytes that read as either stay GBK, as they always did, so
+    // that no file that reads right today reads wrong now. Real UTF-8 files are no valid GBK.
+    return ConvertText(fileBytes, TextEncoding::Gbk, TextEncoding::Utf8) ? TextEncoding::Gbk : TextEncoding::Utf8;
 }
 
 const char* EncodingName(TextEncoding encoding) { return encoding == TextEncoding::Utf8 ? "UTF-8" : "GBK"; }

@@ -13,8 +13,8 @@ namespace keycard {
 
 enum class TextEncoding : std::uint8_t { Gbk, Utf8 };
 
-// UTF-8 for bytes that start with a UTF-8 byte-order mark, or that are valid UTF-8 and hold at least one
-// multi-byte character; GBK for any other (an all-ASCII file reads the same either way).
+// UTF-8 for bytes that start with a UTF-8 byte-order mark, or that are valid UTF-8, hold at least one multi-byte
+// character and are no valid GBK; GBK for any other (an all-ASCII file reads the same either way).
 TextEncoding DetectEncoding(std::string_view fileBytes);
 
 // "GBK" or "UTF-8", as the window's title names it.

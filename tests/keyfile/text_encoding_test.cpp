@@ -7,17 +7,21 @@
 namespace keycard {
 namespace {
 
-TEST(DetectEncoding, AByteOrderMarkOrValidUtf8WithAMultiByteCharacterIsUtf8) {
+TEST(DetectEncoding, AByteOrderMarkOrUtf8ThatIsNoGbkIsUtf8) {
     const struct {
         std::string bytes;
         TextEncoding encoding;
     } cases[] = {
         {"\xEF\xBB\xBF[CmdMove]\r\nTip=Move\r\n", TextEncoding::Utf8},
         {"\xEF\xBB\xBF[S]\nTip=\xCD\xA3\n", TextEncoding::Utf8},  // the mark decides, whatever follows
-        {"[CmdStop]\r\nTip=\xE5\x81\x9C\xE6\xAD\xA2\r\n", TextEncoding::Utf8},
+        {"[CmdStop]\r\nTip=\xE5\x81\x9C\r\n", TextEncoding::Utf8},
         {"[CmdAttack]\r\nTip=\xB9\xA5\xBB\xF7\r\n", TextEncoding::Gbk},
-        // GBK that happens to be valid UTF-8 (停止) reads as UTF-8: the rule can only go by the bytes.
-        {"[CmdStop]\r\nTip=\xCD\xA3\xD6\xB9\r\n", TextEncoding::Utf8},
+        {"[CmdStop]\r\nTip=\xE5\x81\x9C\xE6\xAD\xA2\r\n", TextEncoding::Utf8},
+        // Bytes that read as either (停止 in GBK, 移动 in UTF-8) are GBK, as keycard has always read them; a
+        // byte-order mark makes such a file UTF-8.
+        {"[CmdStop]\r\nTip=\xCD\xA3\xD6\xB9\r\n", TextEncoding::Gbk},
+        {"[CmdMove]\r\nTip=\xE7\xA7\xBB\xE5\x8A\xA8\r\n", TextEncoding::Gbk},
+        {"\xEF\xBB\xBF[CmdMove]\r\nTip=\xE7\xA7\xBB\xE5\x8A\xA8\r\n", TextEncoding::Utf8},
         {"[CmdMove]\r\nTip=Move\r\n", TextEncoding::Gbk},  // ASCII reads the same either way
         {"", TextEncoding::Gbk},
         {"Tip=\xE5\x81\x9C\xE6\xAD", TextEncoding::Gbk},  // cut off: no valid UTF-8
