@@ -204,10 +204,7 @@ bool IsKeyCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <=
 
 // One letter or digit per level, at most three levels; or the number of a key (512 is Escape); or no key.
 bool IsHotkeyValue(std::string_view value) {
-    if (!value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return true;
-    }
-    if (value.empty()) return true;
+    if (std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
     if (value.size() > 5 || value.size() % 2 == 0) return false;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (i % 2 == 0 ? !IsKeyCharacter(value[i]) : value[i] != ',') return false;
@@ -244,7 +241,7 @@ std::optional<Assignment> ParseAssignment(const std::string& text, QString& prob
         problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有换行")).arg(ToQString(name));
         return std::nullopt;
     }
-    if (info->upperCased && !IsHotkeyValue(value)) {
+    if (info->upperCased && (!IsHotkeyValue(value) || value.size() >= info->capacity)) {
         problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine",
                                         "%1 的值“%2”不是热键：每级一个字母 A-Z 或数字，最多三级，以逗号分隔；"
                                         "或一个按键代码，如 512"))

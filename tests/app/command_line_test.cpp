@@ -326,6 +326,7 @@ TEST(CommandLine, StricterArgumentsAndMessagesInTheUsersLanguage) {
         {{"set", "--file", path, "CmdMove.Hotkey=\xC3\xA9"}, Language::English, 2, ""},
         {{"set", "--file", path, "CmdMove.Hotkey=A,B,C,D"}, Language::English, 2, ""},
         {{"set", "--file", path, "CmdMove.Unhotkey=A,"}, Language::English, 2, ""},
+        {{"set", "--file", path, "CmdMove.ResearchHotkey=1234567890"}, Language::English, 2, ""},  // past its room
         {{"set", "--file", binary, "CmdMove.Hotkey=Q"}, Language::English, 1,
          "keycard: " + binary + " is not a key file (it holds a zero byte); nothing was changed\n"},
         {{"grid", "--layout", "qwerty", "--file", binary}, Language::Chinese, 1,
