@@ -1,11 +1,13 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string_view>
 
+#include "app/command_line_texts.h"
 #include "app/grid_command.h"
 #include "app/history_command.h"
 #include "app/import_command.h"
@@ -16,8 +18,10 @@
 #include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
 #include "check/check_command.h"
+#include "keyfile/atomic_file.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/hotkey_table.h"
+#include "keyfile/profile_file.h"
 
 namespace keycard {
 
@@ -38,27 +42,34 @@ constexpr const char* kUsage =
     "       keycard restore N|bak [--file PATH] [--registry PATH]\n"
     "       keycard --help | --version\n"
     "\n"
-    "  --lang        the language of the window and of check's report (default: the system's)\n"
+    "  --lang        the language of the window and of the commands' messages (default: the system's);\n"
+    "                anywhere on the line, also as --lang=en\n"
     "  (no command)  open the editor window; --registry PATH keeps the game settings in PATH,\n"
     "                --file PATH edits that key file instead of the one the game's settings name\n"
+    "  key files     GBK, or UTF-8 when the file starts with a byte-order mark or is valid UTF-8 holding\n"
+    "                a multi-byte character but no valid GBK; a save keeps the file's encoding. A --file\n"
+    "                or --from PATH that is missing names the file of that name in other letter case\n"
     "  dump          print the 403 commands as loaded from the key file, one per line, tab-separated:\n"
     "                number, section, Hotkey, Tip, UnHotkey, UnTip, ResearchHotkey, ResearchTip,\n"
     "                ReviveTip, AwakenTip; \\\\, \\t, \\r and \\n escaped, every other control byte as \\xNN.\n"
-    "                The file's GBK text is printed as UTF-8, a byte that is no GBK character as \\xNN;\n"
-    "                --raw prints the file's own GBK bytes instead; --positions prints number, section and\n"
-    "                where each command's buttons stand: Buttonpos, Unbuttonpos, Researchbuttonpos as X,Y\n"
-    "                (column 0-3, row 0-2), - where the command has no such button\n"
+    "                The file's text is printed as UTF-8, a byte that is no character as \\xNN;\n"
+    "                --raw prints the file's own GBK or UTF-8 bytes instead; --positions prints number,\n"
+    "                section and where each command's buttons stand: Buttonpos, Unbuttonpos,\n"
+    "                Researchbuttonpos as X,Y (column 0-3, row 0-2), - where it has no such button\n"
     "  set           change values and save the key file as the editor's save button does; values are\n"
-    "                taken as UTF-8 and stored as GBK, and one holding a character GBK cannot store\n"
-    "                (or no valid UTF-8) is refused with nothing written; KEY may also be Buttonpos,\n"
-    "                Unbuttonpos or Researchbuttonpos with the value X,Y\n"
+    "                taken as UTF-8 and stored in the file's encoding, and one holding a character it\n"
+    "                cannot store (or no valid UTF-8) is refused with nothing written. A value in quotes\n"
+    "                is the text inside them. A hot key is one letter A-Z or digit per level, at most\n"
+    "                three levels separated by commas, or a key code such as 512. KEY may also be\n"
+    "                Buttonpos, Unbuttonpos or Researchbuttonpos with the value X,Y\n"
     "  check         report every command card whose buttons share a hot key (exit 1 when one does);\n"
     "                without --file, the key file the editor would open from the game's settings\n"
     "  grid          give every button the key of its card slot on a keyboard grid and save; KEYS is the\n"
     "                card's twelve keys row by row (e.g. QWERASDFZXCV); tips follow unless --keep-tips;\n"
     "                each button takes the key of the slot where it stands; --reset-positions first puts\n"
     "                every button back at its default position\n"
-    "  import        take the hot keys and tips of the 403 commands from the key file OTHER\n"
+    "  import        take the hot keys, tips and positions of the 403 commands from the key file OTHER,\n"
+    "                converted into the key file's encoding; values it cannot hold are left out and named\n"
     "  history       list the earlier versions of the key file, newest first: number, time, size; then\n"
     "                the backup as bak\n"
     "  restore       put version N (or the backup) back in place of the key file; the file as it is\n"
@@ -66,16 +77,22 @@ constexpr const char* kUsage =
     "  set, grid, import and restore keep the key file as it was before keycard first changed it in\n"
     "  PATH.bak, and every version it replaces in ~/.local/share/keycard/history (the newest 20)\n";
 
-int UsageError(std::ostream& err, const std::string& reason) {
-    err << "keycard: " << reason << "\n" << kUsage;
+// One line of reason and where to read more: the whole help would bury the reason.
+int UsageError(std::ostream& err, const QString& reason, const CommandLineTexts& say) {
+    PrintError(err, reason);
+    err << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "详见 keycard --help")).toStdString() << "\n";
     return kExitUsage;
 }
 
-// An option followed by its value, and what that value is ("a path").
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// An option followed by its value, and the message when the value is missing.
 struct ValueOption {
     std::string_view name;
-    std::string_view value;
+    const char* missingValue;
 };
+
+constexpr const char* kNeedsPath = QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 后面需要一个路径");
 
 // What a subcommand takes besides its operands: options with a value, each at most once, and flags.
 struct SubcommandOptions {
@@ -90,8 +107,9 @@ const std::vector<SubcommandOptions>& Subcommands() {
         {"dump", false, {}, {"--raw", "--positions"}},
         {"set", false, {}, {}},
         {"check", true, {}, {}},
-        {"grid", true, {{"--layout", "a layout"}}, {"--keep-tips", "--reset-positions"}},
-        {"import", true, {{"--from", "a path"}}, {}},
+        {"grid", true, {{"--layout", QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 后面需要一个网格")}},
+         {"--keep-tips", "--reset-positions"}},
+        {"import", true, {{"--from", kNeedsPath}}, {}},
         {"history", true, {}, {}},
         {"restore", true, {}, {}},
     };
@@ -105,6 +123,12 @@ const SubcommandOptions* FindSubcommand(std::string_view name) {
     return nullptr;
 }
 
+// A path the user typed that names no file, while a file of the same name in other letter case is there: that
+// file, as the game would read it on Windows.
+std::string ExistingSpellingOf(const std::string& path) {
+    return LocateKeyFile(path, std::nullopt).value_or(path);
+}
+
 // The arguments after a subcommand: its options and flags anywhere, everything else in order.
 struct SubcommandArgs {
     std::map<std::string, std::string, std::less<>> values;  // of the subcommand's value options
@@ -116,21 +140,25 @@ struct SubcommandArgs {
         return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
     bool flag(std::string_view name) const { return flags.contains(name); }
-    std::optional<std::string> file() const { return value("--file"); }
+    std::optional<std::string> file() const {
+        const std::optional<std::string> given = value("--file");
+        return given ? std::optional<std::string>(ExistingSpellingOf(*given)) : std::nullopt;
+    }
     std::optional<std::string> registry() const { return value("--registry"); }
 };
 
 std::optional<SubcommandArgs> ParseSubcommand(const SubcommandOptions& subcommand, const std::vector<std::string>& args,
-                                              std::string& problem) {
+                                              QString& problem, const CommandLineTexts& say) {
     std::vector<ValueOption> valueOptions = subcommand.valueOptions;
-    valueOptions.push_back({"--file", "a path"});
-    if (subcommand.gameKeyFileByDefault) valueOptions.push_back({"--registry", "a path"});
+    valueOptions.push_back({"--file", kNeedsPath});
+    if (subcommand.gameKeyFileByDefault) valueOptions.push_back({"--registry", kNeedsPath});
+    const char* const givenTwice = QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 重复给出");
     SubcommandArgs parsed;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (std::find(subcommand.flags.begin(), subcommand.flags.end(), arg) != subcommand.flags.end()) {
             if (!parsed.flags.insert(arg).second) {
-                problem = arg + " given twice";
+                problem = say(givenTwice).arg(ToQString(arg));
                 return std::nullopt;
             }
             continue;
@@ -142,22 +170,26 @@ std::optional<SubcommandArgs> ParseSubcommand(const SubcommandOptions& subcomman
             continue;
         }
         if (parsed.values.contains(arg) || i + 1 == args.size()) {
-            problem = arg + (parsed.values.contains(arg) ? " given twice" : " needs " + std::string(option->value));
+            problem = say(parsed.values.contains(arg) ? givenTwice : option->missingValue).arg(ToQString(arg));
             return std::nullopt;
         }
         parsed.values[arg] = args[++i];
     }
-    if (!parsed.file() && !subcommand.gameKeyFileByDefault) {
-        problem = args[0] + " needs --file PATH";
+    if (!parsed.value("--file") && !subcommand.gameKeyFileByDefault) {
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 需要 --file PATH")).arg(ToQString(args[0]));
         return std::nullopt;
     }
     return parsed;
 }
 
 // A usage error for the first operand of a subcommand that takes none.
-std::optional<int> RefuseOperands(const SubcommandArgs& args, std::string_view subcommand, std::ostream& err) {
+std::optional<int> RefuseOperands(const SubcommandArgs& args, std::string_view subcommand, std::ostream& err,
+                                  const CommandLineTexts& say) {
     if (args.operands.empty()) return std::nullopt;
-    return UsageError(err, std::string(subcommand) + " takes no argument '" + args.operands.front() + "'");
+    return UsageError(err,
+                      say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 不接受参数“%2”"))
+                          .arg(ToQString(std::string(subcommand)), ToQString(args.operands.front())),
+                      say);
 }
 
 void PrintPositions(const HotkeyTable& table, std::ostream& out) {
@@ -171,23 +203,28 @@ void PrintPositions(const HotkeyTable& table, std::ostream& out) {
     }
 }
 
-int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (const std::optional<int> refused = RefuseOperands(args, "dump", err)) return *refused;
+int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
+    if (const std::optional<int> refused = RefuseOperands(args, "dump", err, say)) return *refused;
     const bool raw = args.flag("--raw");
-    std::optional<std::string> readError;
-    const HotkeyTable table = LoadHotkeyTable(*args.file(), readError);
-    if (readError) {
-        err << "keycard: cannot read " << *args.file() << ": " << *readError << "\n";
+    if (raw && args.flag("--positions")) {
+        return UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "dump 只接受 --raw 或 --positions 之一")),
+                          say);
+    }
+    const FileContents file = ReadWholeFile(*args.file());
+    if (file.error) {
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法读取 %1：%2"))
+                            .arg(ToQString(*args.file()), ToQString(*file.error)));
         return kExitFailed;
     }
+    const HotkeyTable table = LoadHotkeyTable(file);
     if (args.flag("--positions")) {
-        if (raw) return UsageError(err, "dump takes --raw or --positions, not both");
         PrintPositions(table, out);
         return 0;
     }
+    const TextEncoding encoding = DetectEncoding(file.bytes);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        out << i << '\t' << EscapeForTerminal(table[i].sectionName, raw);
-        for (const std::string& value : table[i].values) out << '\t' << EscapeForTerminal(value, raw);
+        out << i << '\t' << EscapeForTerminal(table[i].sectionName, encoding, raw);
+        for (const std::string& value : table[i].values) out << '\t' << EscapeForTerminal(value, encoding, raw);
         out << '\n';
     }
     return 0;
@@ -195,138 +232,189 @@ int RunDump(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
 
 struct Assignment {
     int command;
-    std::optional<Field> field;  // a value; without one, the position
-    std::string value;
+    const FieldInfo* field;  // a value; nullptr for a position
+    std::string name;        // SECTION.KEY as given
+    std::string value;       // UTF-8, its quotes taken off
     Position position = Position::Button;
     int slot = kNoPosition;
 };
 
-// "SECTION.KEY=VALUE", with the value cut and upper-cased as a load would leave it.
-std::optional<Assignment> ParseAssignment(const std::string& text, std::string& problem) {
+bool IsKeyCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// One letter or digit per level, at most three levels; or the number of a key (512 is Escape); or no key.
+bool IsHotkeyValue(std::string_view value) {
+    if (std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    if (value.size() > 5 || value.size() % 2 == 0) return false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i % 2 == 0 ? !IsKeyCharacter(value[i]) : value[i] != ',') return false;
+    }
+    return true;
+}
+
+// "SECTION.KEY=VALUE": a known command and key, a value on one line that the key takes.
+std::optional<Assignment> ParseAssignment(const std::string& text, QString& problem, const CommandLineTexts& say) {
     const std::size_t equals = text.find('=');
     const std::size_t dot = text.rfind('.', equals);
     if (equals == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 == equals) {
-        problem = "expected SECTION.KEY=VALUE, got '" + text + "'";
+        problem =
+            say(QT_TRANSLATE_NOOP("keycard::CommandLine", "应为 SECTION.KEY=VALUE，却是“%1”")).arg(ToQString(text));
         return std::nullopt;
     }
     const std::string section = text.substr(0, dot);
     const std::string key = text.substr(dot + 1, equals - dot - 1);
-    std::string why;
-    const std::optional<std::string> gbk = ArgumentToGbk(std::string_view(text).substr(equals + 1), why);
-    if (!gbk) {
-        problem = "the value of " + section + "." + key + " " + why;
-        return std::nullopt;
-    }
-    const std::string& value = *gbk;
+    const std::string name = section + "." + key;
     const std::optional<int> command = FindCommandBySection(section);
     if (!command) {
-        problem = "unknown section '" + section + "'";
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的节“%1”")).arg(ToQString(section));
         return std::nullopt;
     }
-    for (const FieldInfo& info : kFields) {
-        if (!EqualIgnoringAsciiCase(info.keyRead, key)) continue;
-        if (value.find_first_of("\r\n") != std::string::npos) {
-            problem = "the value of " + section + "." + key + " holds a line break";
-            return std::nullopt;
-        }
-        const std::string cut = CutToCapacity(value, info.capacity);
-        return Assignment{*command, info.field, info.upperCased ? UpperCaseAscii(cut) : cut};
-    }
-    for (const PositionInfo& info : kPositions) {
-        if (!EqualIgnoringAsciiCase(info.key, key)) continue;
-        const int slot = ParseCardPosition(value);
+    const auto info = std::find_if(kFields.begin(), kFields.end(),
+                                   [&](const FieldInfo& field) { return EqualIgnoringAsciiCase(field.keyRead, key); });
+    const auto place = std::find_if(kPositions.begin(), kPositions.end(),
+                                    [&](const PositionInfo& position) { return EqualIgnoringAsciiCase(position.key, key); });
+    if (place != kPositions.end()) {
+        const int slot = ParseCardPosition(UnquotedValue(std::string_view(text).substr(equals + 1)));
         if (slot < 0) {
-            problem = section + "." + key + " takes X,Y: column 0-3, row 0-2";
+            problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值应为 X,Y：列 0-3，行 0-2")).arg(ToQString(name));
             return std::nullopt;
         }
-        return Assignment{*command, std::nullopt, {}, info.position, slot};
+        return Assignment{*command, nullptr, name, {}, place->position, slot};
     }
-    problem = "unknown key '" + key + "'";
-    return std::nullopt;
+    if (info == kFields.end()) {
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的键“%1”")).arg(ToQString(key));
+        return std::nullopt;
+    }
+    // Quoted as in the key file, a value is the text inside its quotes.
+    const std::string value(UnquotedValue(std::string_view(text).substr(equals + 1)));
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有换行")).arg(ToQString(name));
+        return std::nullopt;
+    }
+    if (info->upperCased && (!IsHotkeyValue(value) || value.size() >= info->capacity)) {
+        problem = say(QT_TRANSLATE_NOOP("keycard::CommandLine",
+                                        "%1 的值“%2”不是热键：每级一个字母 A-Z 或数字，最多三级，以逗号分隔；"
+                                        "或一个按键代码，如 512"))
+                      .arg(ToQString(name), ToQString(value));
+        return std::nullopt;
+    }
+    return Assignment{*command, &*info, name, value};
 }
 
-int RunSet(const SubcommandArgs& args, std::ostream& err) {
-    if (args.operands.empty()) return UsageError(err, "set needs at least one SECTION.KEY=VALUE");
+int RunSet(const SubcommandArgs& args, std::ostream& err, const CommandLineTexts& say) {
+    if (args.operands.empty()) {
+        return UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "set 至少需要一个 SECTION.KEY=VALUE")), say);
+    }
     std::vector<Assignment> assignments;
     for (const std::string& operand : args.operands) {
-        std::string problem;
-        auto assignment = ParseAssignment(operand, problem);
-        if (!assignment) return UsageError(err, problem);
+        QString problem;
+        auto assignment = ParseAssignment(operand, problem, say);
+        if (!assignment) return UsageError(err, problem, say);
         assignments.push_back(std::move(*assignment));
     }
-    const auto assign = [&](HotkeyTable& table) {
-        for (Assignment& assignment : assignments) {
+    // The arguments are UTF-8; the values go into the file in its own encoding, or nothing is written.
+    bool refused = false;
+    const TableEdit assign = [&](HotkeyTable& table, TextEncoding encoding) -> std::optional<int> {
+        for (const Assignment& assignment : assignments) {
             CommandRecord& record = table[static_cast<std::size_t>(assignment.command)];
-            if (assignment.field) {
-                record.value(*assignment.field) = std::move(assignment.value);
-            } else {
-                record.position(assignment.position) = static_cast<std::int8_t>(assignment.slot);
-            }
             record.modified = true;
+            if (!assignment.field) {
+                record.position(assignment.position) = static_cast<std::int8_t>(assignment.slot);
+                continue;
+            }
+            std::string character;
+            const std::optional<std::string> value = ArgumentIn(assignment.value, encoding, character);
+            if (!value) {
+                refused = true;
+                const QString problem =
+                    character.empty() ? say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值不是有效的 UTF-8"))
+                                            .arg(ToQString(assignment.name))
+                                      : say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 的值含有 %2，%3 无法存储"))
+                                            .arg(ToQString(assignment.name), ToQString(character),
+                                                 QString::fromLatin1(EncodingName(encoding)));
+                UsageError(err, problem, say);
+                return std::nullopt;
+            }
+            const std::string cut = CutToCapacity(*value, assignment.field->capacity, encoding);
+            record.value(assignment.field->field) = assignment.field->upperCased ? UpperCaseAscii(cut) : cut;
         }
         return static_cast<int>(assignments.size());
     };
-    return EditKeyFile(*args.file(), assign, err) ? 0 : kExitFailed;
+    if (EditKeyFile(*args.file(), assign, err, say)) return 0;
+    return refused ? kExitUsage : kExitFailed;
 }
 
 // The key file given with --file, else the game's from the settings; nullopt when the settings name none.
-std::optional<std::string> KeyFileOf(const SubcommandArgs& args, std::ostream& err) {
+std::optional<std::string> KeyFileOf(const SubcommandArgs& args, std::ostream& err, const CommandLineTexts& say) {
     if (std::optional<std::string> given = args.file()) return given;
     KeyFileFromSettings found = FindKeyFileFromSettings(args.registry());
-    if (!found.file) err << "keycard: " << found.problem << "; give the key file with --file PATH\n";
+    if (!found.file) {
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1；请用 --file PATH 指定热键文件"))
+                            .arg(ToQString(found.problem)));
+    }
     return std::move(found.file);
 }
 
-int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, Language language) {
-    if (const std::optional<int> refused = RefuseOperands(args, "check", err)) return *refused;
-    if (args.file()) return RunCheck(*args.file(), out, err, language);
-    const std::optional<std::string> file = KeyFileOf(args, err);
+int RunCheckCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
+    if (const std::optional<int> refused = RefuseOperands(args, "check", err, say)) return *refused;
+    if (args.file()) return RunCheck(*args.file(), out, err, say.language());
+    const std::optional<std::string> file = KeyFileOf(args, err, say);
     if (!file) return kExitUsage;
     // The game's own key file may not exist yet: then the game uses its defaults, and so does the check.
-    return RunCheckOfGameKeyFile(*file, out, err, language);
+    return RunCheckOfGameKeyFile(*file, out, err, say.language());
 }
 
-int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (const std::optional<int> refused = RefuseOperands(args, "grid", err)) return *refused;
+int RunGridCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
+    if (const std::optional<int> refused = RefuseOperands(args, "grid", err, say)) return *refused;
     const std::optional<std::string> layout = args.value("--layout");
-    if (!layout) return UsageError(err, "grid needs --layout");
+    if (!layout) return UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "grid 需要 --layout")), say);
     std::string problem;
     const std::optional<GridKeys> keys = ParseGridLayout(*layout, problem);
-    if (!keys) return UsageError(err, problem);
-    const std::optional<std::string> file = KeyFileOf(args, err);
+    if (!keys) {
+        return UsageError(err,
+                          say(QT_TRANSLATE_NOOP("keycard::CommandLine",
+                                                "网格“%1”无效：应为 qwerty、qwertz、azerty，或按行排列的十二个不同的键"
+                                                "（字母 A-Z 或数字 0-9），如 QWERASDFZXCV"))
+                              .arg(ToQString(*layout)),
+                          say);
+    }
+    const std::optional<std::string> file = KeyFileOf(args, err, say);
     if (!file) return kExitUsage;
-    return RunGrid(*file, *keys, {.keepTips = args.flag("--keep-tips"), .resetPositions = args.flag("--reset-positions")},
-                   out, err);
+    const GridOptions options{.keepTips = args.flag("--keep-tips"), .resetPositions = args.flag("--reset-positions")};
+    return RunGrid(*file, *keys, options, out, err, say);
 }
 
-int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (const std::optional<int> refused = RefuseOperands(args, "import", err)) return *refused;
+int RunImportCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
+    if (const std::optional<int> refused = RefuseOperands(args, "import", err, say)) return *refused;
     const std::optional<std::string> from = args.value("--from");
-    if (!from) return UsageError(err, "import needs --from OTHER");
-    const std::optional<std::string> file = KeyFileOf(args, err);
+    if (!from) return UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "import 需要 --from OTHER")), say);
+    const std::optional<std::string> file = KeyFileOf(args, err, say);
     if (!file) return kExitUsage;
-    return RunImport(*file, *from, out, err);
+    return RunImport(*file, ExistingSpellingOf(*from), out, err, say);
 }
 
-int RunHistoryCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (const std::optional<int> refused = RefuseOperands(args, "history", err)) return *refused;
-    const std::optional<std::string> file = KeyFileOf(args, err);
+int RunHistoryCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
+    if (const std::optional<int> refused = RefuseOperands(args, "history", err, say)) return *refused;
+    const std::optional<std::string> file = KeyFileOf(args, err, say);
     if (!file) return kExitUsage;
     return RunHistory(*file, out, err);
 }
 
-int RunRestoreCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.operands.size() != 1) return UsageError(err, "restore needs one version: a number from keycard history, or bak");
-    const std::optional<std::string> file = KeyFileOf(args, err);
+int RunRestoreCommand(const SubcommandArgs& args, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
+    if (args.operands.size() != 1) {
+        return UsageError(
+            err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "restore 需要一个版本：keycard history 列出的编号，或 bak")),
+            say);
+    }
+    const std::optional<std::string> file = KeyFileOf(args, err, say);
     if (!file) return kExitUsage;
     return RunRestore(*file, args.operands.front(), out, err);
 }
 
 // The exit code of a command whose output is complete; a failure to write it (a full disk, a closed pipe) fails
 // the command, so that a script does not take a cut-off listing for the whole one.
-int Finish(int exitCode, std::ostream& out, std::ostream& err) {
+int Finish(int exitCode, std::ostream& out, std::ostream& err, const CommandLineTexts& say) {
     if (out.flush()) return exitCode;
-    err << "keycard: cannot write the output\n";
+    PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法写出输出")));
     return exitCode == 0 ? kExitFailed : exitCode;
 }
 
@@ -338,25 +426,56 @@ CommandLineResult Exit(int exitCode) {
 }
 
 // "--registry PATH" and "--file PATH", each at most once, in any order: the window's options.
-CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, Language language, std::ostream& err) {
+CommandLineResult ParseWindowOptions(const std::vector<std::string>& args, const CommandLineTexts& say,
+                                     std::ostream& err) {
     CommandLineResult result;
-    result.language = language;
+    result.language = say.language();
     bool registryGiven = false;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const bool isRegistry = args[i] == "--registry";
-        if (!isRegistry && args[i] != "--file") return Exit(UsageError(err, "unexpected argument '" + args[i] + "'"));
-        if (i + 1 == args.size()) return Exit(UsageError(err, args[i] + " needs a path"));
+        if (!isRegistry && args[i] != "--file") {
+            return Exit(UsageError(
+                err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "意外的参数“%1”")).arg(ToQString(args[i])), say));
+        }
+        if (i + 1 == args.size()) return Exit(UsageError(err, say(kNeedsPath).arg(ToQString(args[i])), say));
         if (isRegistry ? registryGiven : result.keyFile.has_value()) {
-            return Exit(UsageError(err, args[i] + " given twice"));
+            return Exit(UsageError(
+                err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 重复给出")).arg(ToQString(args[i])), say));
         }
         if (isRegistry) {
             registryGiven = true;
             result.registryPath = args[i + 1];
         } else {
-            result.keyFile = args[i + 1];
+            result.keyFile = ExistingSpellingOf(args[i + 1]);
         }
     }
     return result;
+}
+
+// Takes "--lang NAME" or "--lang=NAME" out of args, wherever it stands. nullopt when it names no language or
+// comes twice; language is left as it was when there is none.
+bool TakeLanguage(std::vector<std::string>& args, Language& language) {
+    bool taken = false;
+    for (std::size_t i = 0; i < args.size();) {
+        std::optional<std::string> name;
+        std::size_t used = 1;
+        if (args[i] == "--lang") {
+            if (i + 1 < args.size()) name = args[i + 1];
+            used = 2;
+        } else if (args[i].starts_with("--lang=")) {
+            name = args[i].substr(7);
+        } else {
+            ++i;
+            continue;
+        }
+        const std::optional<Language> chosen = name ? ParseLanguageName(*name) : std::nullopt;
+        if (!chosen || taken) return false;
+        language = *chosen;
+        taken = true;
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(std::min(i + used, args.size())));
+    }
+    return true;
 }
 
 }  // namespace
@@ -365,36 +484,36 @@ CommandLineResult RunCommandLine(const std::vector<std::string>& allArgs, std::o
                                  Language systemLanguage) {
     Language language = systemLanguage;
     std::vector<std::string> args = allArgs;
-    if (!args.empty() && args.front() == "--lang") {
-        const std::optional<Language> chosen = args.size() > 1 ? ParseLanguageName(args[1]) : std::nullopt;
-        if (!chosen) return Exit(UsageError(err, "--lang takes zh_CN or en"));
-        language = *chosen;
-        args.erase(args.begin(), args.begin() + 2);
+    const bool languageTaken = TakeLanguage(args, language);
+    const CommandLineTexts say(language);
+    if (!languageTaken) {
+        return Exit(UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "--lang 只接受一次 zh_CN 或 en")), say));
     }
     if (args.empty()) return {std::nullopt, {}, {}, language};
     const std::string& first = args.front();
-    if (first == "--registry" || first == "--file") return ParseWindowOptions(args, language, err);
+    if (first == "--registry" || first == "--file") return ParseWindowOptions(args, say, err);
     if (first == "--help" || first == "-h") {
         out << kUsage;
-        return Exit(Finish(0, out, err));
+        return Exit(Finish(0, out, err, say));
     }
     if (first == "--version") {
         out << "keycard " << KEYCARD_VERSION << "\n";
-        return Exit(Finish(0, out, err));
+        return Exit(Finish(0, out, err, say));
     }
     if (const SubcommandOptions* subcommand = FindSubcommand(first)) {
-        std::string problem;
-        const auto parsed = ParseSubcommand(*subcommand, args, problem);
-        if (!parsed) return Exit(UsageError(err, problem));
-        if (first == "dump") return Exit(Finish(RunDump(*parsed, out, err), out, err));
-        if (first == "set") return Exit(RunSet(*parsed, err));
-        if (first == "grid") return Exit(Finish(RunGridCommand(*parsed, out, err), out, err));
-        if (first == "import") return Exit(Finish(RunImportCommand(*parsed, out, err), out, err));
-        if (first == "history") return Exit(Finish(RunHistoryCommand(*parsed, out, err), out, err));
-        if (first == "restore") return Exit(Finish(RunRestoreCommand(*parsed, out, err), out, err));
-        return Exit(Finish(RunCheckCommand(*parsed, out, err, language), out, err));
+        QString problem;
+        const auto parsed = ParseSubcommand(*subcommand, args, problem, say);
+        if (!parsed) return Exit(UsageError(err, problem, say));
+        if (first == "dump") return Exit(Finish(RunDump(*parsed, out, err, say), out, err, say));
+        if (first == "set") return Exit(RunSet(*parsed, err, say));
+        if (first == "grid") return Exit(Finish(RunGridCommand(*parsed, out, err, say), out, err, say));
+        if (first == "import") return Exit(Finish(RunImportCommand(*parsed, out, err, say), out, err, say));
+        if (first == "history") return Exit(Finish(RunHistoryCommand(*parsed, out, err, say), out, err, say));
+        if (first == "restore") return Exit(Finish(RunRestoreCommand(*parsed, out, err, say), out, err, say));
+        return Exit(Finish(RunCheckCommand(*parsed, out, err, say), out, err, say));
     }
-    return Exit(UsageError(err, "unknown command '" + first + "'"));
+    return Exit(
+        UsageError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "未知的命令“%1”")).arg(ToQString(first)), say));
 }
 
 }  // namespace keycard

@@ -14,6 +14,7 @@
 #include "editor/widgets/clash_list_dialog.h"
 #include "editor/widgets/game_folder_dialog.h"
 #include "editor/widgets/grid_keys_dialog.h"
+#include "editor/widgets/grid_question_dialog.h"
 #include "editor/widgets/restore_point_dialog.h"
 
 namespace keycard {
@@ -118,15 +119,12 @@ std::optional<QString> QtDialogs::chooseGridKeys(QWidget* owner) {
     return dialog.keys();
 }
 
-std::optional<GridChoices> QtDialogs::askGrid(QWidget* owner, const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
-    NameButtons(box);
-    box.setEscapeButton(QMessageBox::No);
-    auto* reset = new QCheckBox(QCoreApplication::translate("keycard::QtDialogs", "先把所有按钮放回默认位置"), &box);
-    reset->setObjectName(QStringLiteral("chkGridResetPositions"));
-    box.setCheckBox(reset);
-    if (box.exec() != QMessageBox::Yes) return std::nullopt;
-    return GridChoices{.resetPositions = reset->isChecked()};
+Answer QtDialogs::askGrid(QWidget* owner, const QString& text, const QString& caption, GridChoices& choices) {
+    GridQuestionDialog dialog(owner, text, choices.keepTips, choices.resetPositions);
+    dialog.setWindowTitle(caption);
+    const Answer answer = dialog.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
+    choices = {.keepTips = dialog.keepTips(), .resetPositions = dialog.resetPositions()};
+    return answer;
 }
 
 std::optional<int> QtDialogs::showClashList(QWidget* owner, const std::vector<ClashListRow>& rows, const QString& summary) {

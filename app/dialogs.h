@@ -30,8 +30,9 @@ struct ClashListRow {
     QString lower;
 };
 
-// What the grid question lets the user choose beside going on.
+// What the grid question offers beside Yes and No, as check boxes the user may change before answering.
 struct GridChoices {
+    bool keepTips = false;        // 保留说明: the tips stay as they are
     bool resetPositions = false;  // every button back at its default position first
 };
 
@@ -71,8 +72,9 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     // Twelve different keys (A-Z, 0-9) for the card's slots, row by row. Nothing when cancelled.
     virtual std::optional<QString> chooseGridKeys(QWidget* owner) = 0;
-    // The question before a grid is laid out: text with Yes and No and the grid's choices; nothing for No.
-    virtual std::optional<GridChoices> askGrid(QWidget* owner, const QString& text, const QString& caption) = 0;
+    // Whether to lay out the grid (Yes/No, closing answers No), with the choices shown as check boxes and left as
+    // the user set them.
+    virtual Answer askGrid(QWidget* owner, const QString& text, const QString& caption, GridChoices& choices) = 0;
     // The clash list with its summary line; the row the user double-clicked, nothing when closed.
     virtual std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                              const QString& summary) = 0;
@@ -93,7 +95,7 @@ public:
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override;
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
-    std::optional<GridChoices> askGrid(QWidget* owner, const QString& text, const QString& caption) override;
+    Answer askGrid(QWidget* owner, const QString& text, const QString& caption, GridChoices& choices) override;
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
     std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) override;

@@ -104,7 +104,10 @@ void EditorColumnView::Hide() {
 void EditorColumnView::ShowValues() {
     for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) hotKeys_[i]->setKey(model_.key(static_cast<HotKeyField>(i)));
     for (HotkeyField* field : neverShown_) field->setKey(0);
-    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips_[i]->setContent(model_.tip(static_cast<TipField>(i)));
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) {
+        tips_[i]->setEncoding(model_.encoding());
+        tips_[i]->setContent(model_.tip(static_cast<TipField>(i)));
+    }
 }
 
 void EditorColumnView::ShowChangedTips() {

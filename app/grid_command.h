@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/command_line_texts.h"
 #include "editor/grid_layout.h"
 
 namespace keycard {
@@ -12,6 +13,6 @@ namespace keycard {
 // differs from the defaults and prints how many commands changed. 0 when saved, 1 with the reason on err when
 // the file could not be read or written.
 int RunGrid(const std::string& keyFilePath, const GridKeys& keys, const GridOptions& options, std::ostream& out,
-            std::ostream& err);
+            std::ostream& err, const CommandLineTexts& say);
 
 }  // namespace keycard

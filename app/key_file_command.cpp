@@ -3,36 +3,48 @@
 #include <optional>
 #include <ostream>
 
+#include "keyfile/atomic_file.h"
 #include "keyfile/file_lock.h"
 
 namespace keycard {
 
-std::optional<int> EditKeyFile(const std::string& keyFilePath, const std::function<int(HotkeyTable&)>& edit,
-                               std::ostream& err) {
+std::optional<int> EditKeyFile(const std::string& keyFilePath, const TableEdit& edit, std::ostream& err,
+                               const CommandLineTexts& say) {
+    const QString path = QString::fromStdString(keyFilePath);
     // Held from the load to the save: another writer's save in between would be lost.
     std::string problem;
     const std::optional<FileLock> lock = FileLock::Take(keyFilePath, problem);
     if (!lock) {
-        err << "keycard: cannot save " << keyFilePath << ": " << problem << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法保存 %1：%2"))
+                            .arg(path, QString::fromStdString(problem)));
         return std::nullopt;
     }
-    std::optional<std::string> error;
-    HotkeyTable table = LoadHotkeyTable(keyFilePath, error);
-    if (error) {
-        err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
+    const FileContents file = ReadWholeFile(keyFilePath);
+    if (file.error) {
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法读取 %1：%2"))
+                            .arg(path, QString::fromStdString(*file.error)));
         return std::nullopt;
     }
-    const int changed = edit(table);
+    // A key file is text; a zero byte says it is something else, which a save would mangle.
+    if (file.bytes.find('\0') != std::string::npos) {
+        PrintError(
+            err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 不是热键文件（它含有零字节），未作修改")).arg(path));
+        return std::nullopt;
+    }
+    HotkeyTable table = LoadHotkeyTable(file);
+    const std::optional<int> changed = edit(table, DetectEncoding(file.bytes));
+    if (!changed) return std::nullopt;
     if (const auto saveError = SaveHotkeyTable(table, keyFilePath)) {
-        err << "keycard: cannot save " << keyFilePath << ": " << *saveError << "\n";
+        PrintError(err, say(QT_TRANSLATE_NOOP("keycard::CommandLine", "无法保存 %1：%2"))
+                            .arg(path, QString::fromStdString(*saveError)));
         return std::nullopt;
     }
     return changed;
 }
 
-int ReportChanged(const std::optional<int>& changed, std::ostream& out) {
+int ReportChanged(const std::optional<int>& changed, std::ostream& out, const CommandLineTexts& say) {
     if (!changed) return 1;
-    out << *changed << " commands changed\n";
+    out << say(QT_TRANSLATE_NOOP("keycard::CommandLine", "%1 个命令已更改")).arg(*changed).toStdString() << "\n";
     return 0;
 }
 

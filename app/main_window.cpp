@@ -225,6 +225,8 @@ void TForm1::FormCreate() {
 
     LoadKeyFile();
     if (startupFailed_) return;
+    // The game's own file is named only when it is not in the game's own encoding, GBK.
+    if (column_.encoding() != TextEncoding::Gbk) ShowFileInTitle();
     BuildUnitTree(SortMode);
     ShowFileInTitle();
 }
@@ -257,6 +259,7 @@ void TForm1::LoadKeyFile() {
         keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
         table = LoadHotkeyTable(keyFileAsLoaded_);
         if (file) CheckLoadedKeyFile(*file);
+        column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
         UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();
@@ -404,7 +407,7 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
 void TForm1::CommitCommand() {
     if (!table || selectedCommand < 0) return;
     columnView_->TakeKeys();
-    if (column_.Commit((*table)[selectedCommand], CommandCatalog()[selectedCommand], chkAutoTip->isChecked())) {
+    if (column_.Commit((*table)[selectedCommand], chkAutoTip->isChecked())) {
         btSave->setEnabled(true);
     }
     // The leave steps of the commit may have remade tips; the column can stay on screen.
@@ -475,7 +478,7 @@ void TForm1::etHotKeyExit(HotkeyField* field) {
     if (!table || selectedCommand < 0 || !field->isVisibleTo(this)) return;
     columnView_->TakeKeys();
     if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), chkAutoTip->isChecked(),
-                                 (*table)[selectedCommand], CommandCatalog()[selectedCommand])) {
+                                 (*table)[selectedCommand])) {
         btSave->setEnabled(true);
     }
     columnView_->ShowChangedTips();

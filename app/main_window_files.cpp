@@ -39,7 +39,9 @@ QString TForm1::PickerStart() const {
 void TForm1::ShowFileInTitle() {
     const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
     const QString path = QString::fromStdString(KeyFileDisplayPath(KeyFilePath, file));
-    setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(path).fileName(), MainWindowTitle()));
+    setWindowTitle(QStringLiteral("%1 (%2) - %3")
+                       .arg(QFileInfo(path).fileName(), QString::fromLatin1(EncodingName(column_.encoding())),
+                            MainWindowTitle()));
     const QString status = tr("热键文件：%1").arg(path);
     const int room = keyFileStatus_->contentsRect().width() - 2 * keyFileStatus_->margin() - 4;
     keyFileStatus_->setText(keyFileStatus_->fontMetrics().elidedText(status, Qt::ElideMiddle, room));
@@ -74,6 +76,7 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
     keyFileAsLoaded_ = ReadWholeFile(path);
     keyFileUnusable_.reset();
     table = std::move(named);
+    column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
     BuildUnitTree(SortMode);
     ForgetShownCard();
     btSave->setEnabled(false);
@@ -96,12 +99,12 @@ void TForm1::OpenClick() {
     if (!chosen) return;
     const std::string path = chosen->toStdString();
     std::string problem;
-    std::optional<HotkeyTable> opened = LoadNamedKeyFile(path, problem);
+    std::optional<NamedKeyFile> opened = LoadNamedKeyFile(path, problem);
     if (!opened) {
         dialogs_.message(this, Reason(tr("无法打开：%1"), path, problem), tr("错误"), Buttons::Ok);
         return;
     }
-    SwitchToKeyFile(path, std::move(*opened));
+    SwitchToKeyFile(path, std::move(opened->table));
 }
 
 void TForm1::SaveAsClick() {
@@ -137,6 +140,7 @@ void TForm1::SaveAsClick() {
     KeyFilePath = dest;
     keyFileAsLoaded_ = ReadWholeFile(dest);
     keyFileUnusable_.reset();
+    column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
     btSave->setEnabled(false);
     ShowFileInTitle();
     UpdateFileActions();
@@ -149,17 +153,25 @@ void TForm1::ImportClick() {
     if (!chosen) return;
     const std::string path = chosen->toStdString();
     std::string problem;
-    const std::optional<HotkeyTable> other = LoadNamedKeyFile(path, problem);
+    const std::optional<NamedKeyFile> other = LoadNamedKeyFile(path, problem);
     if (!other) {
         dialogs_.message(this, Reason(tr("无法导入：%1"), path, problem), tr("错误"), Buttons::Ok);
         return;
     }
-    const int changed = ImportHotkeys(*table, *other);
-    if (changed > 0) {
+    const ImportResult result = ImportHotkeys(*table, column_.encoding(), *other);
+    if (result.changed > 0) {
         btSave->setEnabled(true);
         RefreshShownCard();
     }
-    dialogs_.inform(this, tr("已从 %1 导入，%2 个命令的热键或说明有变化。").arg(*chosen).arg(changed), tr("导入"));
+    QString report = tr("已从 %1 导入，%2 个命令的热键或说明有变化。").arg(*chosen).arg(result.changed);
+    if (!result.leftOut.empty()) {
+        QStringList sections;
+        for (const std::string& section : result.leftOut) sections << QString::fromStdString(section);
+        report += QStringLiteral("\n") + tr("这些命令的值无法以 %1 保存，未导入：%2")
+                                            .arg(QString::fromLatin1(EncodingName(column_.encoding())),
+                                                 sections.join(QStringLiteral(", ")));
+    }
+    dialogs_.inform(this, report, tr("导入"));
 }
 
 void TForm1::RestoreBackupClick() {

@@ -43,20 +43,24 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     if (!table) return;
     CommitCommand();
     // Tried on copies first, so the question can say what the grid would change either way.
-    GridOptions options{.keepTips = !chkAutoTip->isChecked()};
     HotkeyTable laidOut = *table;
-    const int changed = ApplyGridLayout(laidOut, keys, options);
+    GridChoices choices{.keepTips = !chkAutoTip->isChecked()};
+    const int changed = ApplyGridLayout(laidOut, keys, {.keepTips = choices.keepTips}, column_.encoding());
     HotkeyTable laidOutReset = *table;
-    const int changedReset = ApplyGridLayout(laidOutReset, keys, {.keepTips = options.keepTips, .resetPositions = true});
+    const int changedReset =
+        ApplyGridLayout(laidOutReset, keys, {.keepTips = choices.keepTips, .resetPositions = true}, column_.encoding());
     if (changed == 0 && changedReset == 0) {
         dialogs_.inform(this, tr("所有按钮的热键已经是这个网格的布局。"), GridCaption());
         return;
     }
     QString question = tr("网格热键将改变 %1 个按钮的热键和说明，是否继续？").arg(changed);
     if (changedReset != changed) question += tr("\n先把所有按钮放回默认位置时改变 %1 个。").arg(changedReset);
-    const std::optional<GridChoices> choices = dialogs_.askGrid(this, question, GridCaption());
-    if (!choices) return;
-    *table = std::move(choices->resetPositions ? laidOutReset : laidOut);
+    if (dialogs_.askGrid(this, question, GridCaption(), choices) != Answer::Yes) return;
+    // Laid out again as the user left the choices.
+    laidOut = *table;
+    ApplyGridLayout(laidOut, keys, {.keepTips = choices.keepTips, .resetPositions = choices.resetPositions},
+                    column_.encoding());
+    *table = std::move(laidOut);
     btSave->setEnabled(true);
     RefreshShownCard();
 }

@@ -34,7 +34,9 @@ void AppendAscii(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-std::string EscapeForTerminal(std::string_view gbk, bool raw) {
+namespace {
+
+std::string EscapeGbk(std::string_view gbk, bool raw) {
     std::string out;
     out.reserve(gbk.size() * 2);
     for (std::size_t i = 0; i < gbk.size();) {
@@ -67,27 +69,55 @@ std::string EscapeForTerminal(std::string_view gbk, bool raw) {
     return out;
 }
 
-std::optional<std::string> ArgumentToGbk(std::string_view utf8, std::string& problem) {
-    if (std::optional<std::string> gbk = Utf8ToGbk(utf8)) return gbk;
+std::string EscapeUtf8(std::string_view utf8, bool raw) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            AppendAscii(out, byte);
+            ++i;
+            continue;
+        }
+        const std::optional<Utf8Char> character = Utf8CharAt(utf8, i);
+        const std::size_t length = character ? character->length : 1;
+        // A C1 control stays escaped even in raw: a terminal may act on it.
+        const bool shown = character ? character->code >= 0xA0 : raw;
+        for (std::size_t k = 0; k < length; ++k) {
+            if (shown) {
+                out += utf8[i + k];
+            } else {
+                AppendHexByte(out, static_cast<unsigned char>(utf8[i + k]));
+            }
+        }
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string EscapeForTerminal(std::string_view text, TextEncoding encoding, bool raw) {
+    return encoding == TextEncoding::Utf8 ? EscapeUtf8(text, raw) : EscapeGbk(text, raw);
+}
+
+std::optional<std::string> ArgumentIn(std::string_view utf8, TextEncoding encoding, std::string& character) {
+    character.clear();
+    if (std::optional<std::string> converted = FromUtf8(utf8, encoding)) return converted;
     // Name the first character at fault.
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto character = Utf8CharAt(utf8, pos);
-        if (!character) {
-            problem = "is not valid UTF-8";
-            return std::nullopt;
-        }
-        const std::string_view bytes = utf8.substr(pos, character->length);
-        if (!Utf8ToGbk(bytes)) {
+        const auto found = Utf8CharAt(utf8, pos);
+        if (!found) return std::nullopt;
+        const std::string_view bytes = utf8.substr(pos, found->length);
+        if (!FromUtf8(bytes, encoding)) {
             char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character->code));
-            // C1 control characters are named by number only: a terminal may act on them.
-            const std::string shown = character->code < 0xA0 ? "" : "'" + std::string(bytes) + "' ";
-            problem = "holds " + shown + "(" + code + "), which GBK cannot store";
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(found->code));
+            const std::string shown = found->code < 0xA0 ? "" : "'" + std::string(bytes) + "' ";
+            character = shown + "(" + code + ")";
             return std::nullopt;
         }
-        pos += character->length;
+        pos += found->length;
     }
-    problem = "cannot be converted to GBK";
     return std::nullopt;
 }
 

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "check/catalog_clashes.h"
-#include "keyfile/gbk_codec.h"
 #include "keyfile/hotkey_table.h"
 #include "keyfile/position_warnings.h"
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
 
@@ -19,8 +19,8 @@ namespace {
 constexpr int kExitUnreadable = 2;
 
 // A warning, not a clash: the game places the button at its default, and so does keycard.
-std::string DescribeBadPosition(const BadPosition& bad, Language language) {
-    const std::string line = "[" + bad.section + "] " + bad.key + "=" + GbkToUtf8(bad.value);
+std::string DescribeBadPosition(const BadPosition& bad, TextEncoding encoding, Language language) {
+    const std::string line = "[" + bad.section + "] " + bad.key + "=" + ToUtf8(bad.value, encoding);
     if (language == Language::English) return "warning: " + line + " is no card position; the default applies";
     return "警告：" + line + " 不是命令卡上的位置，按默认位置处理";
 }
@@ -36,11 +36,14 @@ int Check(const std::string& keyFilePath, bool missingMeansDefaults, std::ostrea
         error = std::generic_category().message(ENOENT);
     }
     if (error) {
-        err << "keycard: cannot read " << keyFilePath << ": " << *error << "\n";
+        const bool english = language == Language::English;
+        err << "keycard: " << (english ? "cannot read " : "无法读取 ") << keyFilePath << (english ? ": " : "：")
+            << *error << "\n";
         return kExitUnreadable;
     }
     const std::vector<CommandRecord> table = LoadHotkeyTable(file);
-    for (const BadPosition& bad : FindBadPositions(file)) out << DescribeBadPosition(bad, language) << "\n";
+    const TextEncoding encoding = DetectEncoding(file.bytes);
+    for (const BadPosition& bad : FindBadPositions(file)) out << DescribeBadPosition(bad, encoding, language) << "\n";
     const std::vector<CardClash> clashes = FindAllClashes(table);
     for (const CardClash& clash : clashes) out << DescribeClash(clash, table, language) << "\n";
     out << SummarizeClashes(clashes, language) << "\n";

@@ -36,7 +36,7 @@ ColumnLayout LayOutColumn(const CommandRecord& record) {
         if (!keys.pieces[2].empty()) Place(layout, C::etHotKey2, y, std::move(keys.pieces[2]));
     }
     if (const std::string& tip = record.value(Field::Tip); !tip.empty()) {
-        SplitPieces tips = SplitList(tip);
+        SplitPieces tips = LevelsOf(record, Field::Tip);
         PlaceRow(layout, y, C::etTip, C::labTip, 0, 0, std::move(tips.pieces[0]));
         for (auto [index, edit] : {std::pair{1, C::etTip1}, std::pair{2, C::etTip2}}) {
             if (tips.pieces[index].empty()) continue;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "editor/auto_tip.h"
 #include "editor/hotkeys.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/value_lists.h"
@@ -66,12 +67,12 @@ std::string JoinLevels(const std::array<std::string, 3>& levels) {
 }
 
 // Cutting the joined list would drop its last levels whole; cutting the longest level keeps every one.
-std::string FitLevels(std::array<std::string, 3> levels, std::size_t capacity) {
+std::string FitLevels(std::array<std::string, 3> levels, std::size_t capacity, TextEncoding encoding) {
     const std::size_t limit = capacity - 1;
     for (std::string tip = JoinLevels(levels); tip.size() > limit; tip = JoinLevels(levels)) {
         const auto shorter = [](const std::string& a, const std::string& b) { return a.size() < b.size(); };
         std::string& longest = *std::max_element(levels.begin(), levels.end(), shorter);
-        longest = FitTipToCapacity(longest, longest.size());
+        longest = FitTipToCapacity(longest, longest.size(), encoding);
     }
     return JoinLevels(levels);
 }
@@ -87,8 +88,9 @@ std::string TextOfValue(Field value, const std::array<std::string, kTipFieldCoun
 ColumnControl ControlOf(HotKeyField field) { return kHotKeyControls[static_cast<std::size_t>(field)]; }
 ColumnControl ControlOf(TipField field) { return kTipControls[static_cast<std::size_t>(field)]; }
 
-void TipFieldState::Give(std::string coded) {
-    givenContent_ = RenderTip(coded);
+void TipFieldState::Give(std::string coded, TextEncoding encoding) {
+    encoding_ = encoding;
+    givenContent_ = RenderTip(coded, encoding);
     content_ = givenContent_;
     given_ = std::move(coded);
 }
@@ -101,7 +103,7 @@ void TipFieldState::Edit(TipContent content) {
 std::string TipFieldState::ReadAs(const TipContent& content) const {
     TipContent normal = content;
     normal.colors.resize(normal.text.size(), kWhite);
-    return normal == givenContent_ ? given_ : ReadTip(normal);
+    return normal == givenContent_ ? given_ : ReadTip(normal, encoding_);
 }
 
 void CommandEditor::Show(const CommandRecord& record) {
@@ -113,7 +115,7 @@ void CommandEditor::Show(const CommandRecord& record) {
     }
     for (std::size_t i = 0; i < kTipFieldCount; ++i) {
         filledTips_[i] = layout_[kTipControls[i]].piece;
-        tips_[i].Give(filledTips_[i]);
+        tips_[i].Give(filledTips_[i], encoding_);
     }
 }
 
@@ -128,47 +130,28 @@ bool CommandEditor::Untouched(Field value) const {
     return true;
 }
 
-void CommandEditor::GiveAutoTip(TipField field, std::string defaultTip, int vk) {
-    MakeAutoTip(defaultTip, vk);
-    tips_[Index(field)].Give(std::move(defaultTip));
+void CommandEditor::GiveAutoTip(TipField field, int vk) {
+    if (!visible(field)) return;
+    tips_[Index(field)].Give(AutoTip(readTip(field), vk, encoding_), encoding_);
 }
 
-void CommandEditor::RebuildTips(HotKeyField field, const CommandRecord& defaults) {
+void CommandEditor::RebuildTips(HotKeyField field) {
     const int vk = key(field);
     switch (field) {
-        case HotKeyField::etHotKey: {
-            SplitPieces levels = SplitList(defaults.value(Field::Tip));
-            GiveAutoTip(TipField::etTip, std::move(levels.pieces[0]), vk);
-            for (auto [value, tip] : {std::pair{Field::ReviveTip, TipField::etReviveTip},
-                                      std::pair{Field::AwakenTip, TipField::etAwakenTip}}) {
-                if (!defaults.value(value).empty()) GiveAutoTip(tip, defaults.value(value), vk);
-            }
+        case HotKeyField::etHotKey:
+            for (TipField tip : {TipField::etTip, TipField::etReviveTip, TipField::etAwakenTip}) GiveAutoTip(tip, vk);
             // One key for all levels (a hero ability) drives every level tip shown.
-            if (!visible(HotKeyField::etHotKey1) && visible(TipField::etTip1)) {
-                GiveAutoTip(TipField::etTip1, std::move(levels.pieces[1]), vk);
-            }
-            if (!visible(HotKeyField::etHotKey2) && visible(TipField::etTip2)) {
-                GiveAutoTip(TipField::etTip2, std::move(levels.pieces[2]), vk);
-            }
+            if (!visible(HotKeyField::etHotKey1)) GiveAutoTip(TipField::etTip1, vk);
+            if (!visible(HotKeyField::etHotKey2)) GiveAutoTip(TipField::etTip2, vk);
             break;
-        }
-        case HotKeyField::etHotKey1:
-            GiveAutoTip(TipField::etTip1, std::move(SplitList(defaults.value(Field::Tip)).pieces[1]), vk);
-            break;
-        case HotKeyField::etHotKey2:
-            GiveAutoTip(TipField::etTip2, std::move(SplitList(defaults.value(Field::Tip)).pieces[2]), vk);
-            break;
-        case HotKeyField::etUnHotKey:
-            GiveAutoTip(TipField::etUnTip, defaults.value(Field::UnTip), vk);
-            break;
-        case HotKeyField::etResearchHotKey:
-            GiveAutoTip(TipField::etResearchTip, defaults.value(Field::ResearchTip), vk);
-            break;
+        case HotKeyField::etHotKey1: GiveAutoTip(TipField::etTip1, vk); break;
+        case HotKeyField::etHotKey2: GiveAutoTip(TipField::etTip2, vk); break;
+        case HotKeyField::etUnHotKey: GiveAutoTip(TipField::etUnTip, vk); break;
+        case HotKeyField::etResearchHotKey: GiveAutoTip(TipField::etResearchTip, vk); break;
     }
 }
 
-bool CommandEditor::LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored,
-                                     const CommandRecord& defaults) {
+bool CommandEditor::LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored) {
     HotKeyState& state = hotKeys_[Index(field)];
     const char c = KeyToChar(state.key);
     if (!autoTip) {
@@ -179,18 +162,18 @@ bool CommandEditor::LeaveHotKeyField(HotKeyField field, bool autoTip, const Comm
     // Tips are rebuilt only for a new key, so tips the user or the key file made for the
     // current key survive entering and leaving the edit.
     if (c != state.tipsMadeFor) {
-        RebuildTips(field, defaults);
+        RebuildTips(field);
         state.tipsMadeFor = c;
     }
     const KeyListSlot slot = kKeyListSlots[Index(field)];
     return KeyToChar(KeyOfPiece(SplitList(stored.value(slot.list)).pieces[slot.piece])) != c;
 }
 
-bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip) {
+bool CommandEditor::Commit(CommandRecord& record, bool autoTip) {
     bool enableSave = false;
     for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) {
         const auto field = static_cast<HotKeyField>(i);
-        if (visible(field) && LeaveHotKeyField(field, autoTip, record, defaults)) enableSave = true;
+        if (visible(field) && LeaveHotKeyField(field, autoTip, record)) enableSave = true;
     }
 
     std::array<std::string, kTipFieldCount> tips;
@@ -204,8 +187,8 @@ bool CommandEditor::Commit(CommandRecord& record, const CommandRecord& defaults,
             case Field::UnHotkey: return CutToCapacity(JoinHotkeys(key(HotKeyField::etUnHotKey), 0, 0), info.capacity);
             case Field::ResearchHotkey:
                 return CutToCapacity(JoinHotkeys(key(HotKeyField::etResearchHotKey), 0, 0), info.capacity);
-            case Field::Tip: return FitLevels({tips[0], tips[1], tips[2]}, info.capacity);
-            default: return FitTipToCapacity(TextOfValue(info.field, tips), info.capacity);
+            case Field::Tip: return FitLevels({tips[0], tips[1], tips[2]}, info.capacity, encoding_);
+            default: return FitTipToCapacity(TextOfValue(info.field, tips), info.capacity, encoding_);
         }
     };
 
@@ -240,11 +223,11 @@ void CommandEditor::ResetToDefaults(CommandRecord& record, const CommandRecord& 
     for (std::size_t i = 0; i < kHotKeyFieldCount; ++i) hotKeys_[i] = {defaultKeys[i], KeyToChar(defaultKeys[i])};
     filledKeys_ = defaultKeys;
 
-    SplitPieces levels = SplitList(defaults.value(Field::Tip));
+    SplitPieces levels = LevelsOf(defaults, Field::Tip);
     filledTips_ = {std::move(levels.pieces[0]), std::move(levels.pieces[1]), std::move(levels.pieces[2]),
                    defaults.value(Field::UnTip),  defaults.value(Field::ResearchTip), defaults.value(Field::ReviveTip),
                    defaults.value(Field::AwakenTip)};
-    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips_[i].Give(filledTips_[i]);
+    for (std::size_t i = 0; i < kTipFieldCount; ++i) tips_[i].Give(filledTips_[i], encoding_);
 }
 
 void CommandEditor::SetKey(HotKeyField field, int vk) { hotKeys_[Index(field)].key = vk & 0xFF; }

@@ -28,7 +28,7 @@ ColumnControl ControlOf(TipField field);
 // is unchanged reads back exactly that text, malformed codes and all.
 class TipFieldState {
 public:
-    void Give(std::string coded);
+    void Give(std::string coded, TextEncoding encoding = TextEncoding::Gbk);
     void Edit(TipContent content);
 
     const TipContent& content() const { return content_; }
@@ -37,6 +37,7 @@ public:
     std::string ReadAs(const TipContent& content) const;
 
 private:
+    TextEncoding encoding_ = TextEncoding::Gbk;
     std::string given_;
     TipContent givenContent_;
     TipContent content_;
@@ -44,15 +45,19 @@ private:
 
 class CommandEditor {
 public:
+    // The encoding of the key file whose values the column shows and writes; GBK until told otherwise.
+    void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    TextEncoding encoding() const { return encoding_; }
+
     // Fills the column from a record: the rows it has, each hot-key edit with the key of its
     // piece, each tip field with its text; rows it lacks are hidden, without key or text.
     void Show(const CommandRecord& record);
 
     // Leaving hot-key edit `field` with automatic tips on: when its key differs from the key the
-    // tips it drives were last made for, rebuilds those tips from the defaults' tips. Returns
+    // tips it drives were last made for, makes those tips anew from what they show (editor/auto_tip.h). Returns
     // whether btSave is to be enabled: the key differs from the stored list's piece of this edit.
     // With automatic tips off the tips stay and count as made for the key; returns false.
-    bool LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored, const CommandRecord& defaults);
+    bool LeaveHotKeyField(HotKeyField field, bool autoTip, const CommandRecord& stored);
 
     // Writes the column into the record it shows: runs the leave step of every visible hot-key
     // edit, then copies each of the eight values that differs (a-z case ignored), cut to its
@@ -60,7 +65,7 @@ public:
     // the record modified; a value whose edits hold what they were last filled with or committed
     // is left as stored. Returns whether btSave is to be enabled.
     // Call only while a command is shown.
-    bool Commit(CommandRecord& record, const CommandRecord& defaults, bool autoTip);
+    bool Commit(CommandRecord& record, bool autoTip);
 
     // Puts the defaults into the record (marked modified, so btSave is to be enabled) and into
     // the keys and tips of the column; the rows shown stay as they are.
@@ -91,12 +96,13 @@ private:
     static std::size_t Index(HotKeyField f) { return static_cast<std::size_t>(f); }
     static std::size_t Index(TipField f) { return static_cast<std::size_t>(f); }
 
-    void RebuildTips(HotKeyField field, const CommandRecord& defaults);
-    void GiveAutoTip(TipField field, std::string defaultTip, int vk);
+    void RebuildTips(HotKeyField field);
+    void GiveAutoTip(TipField field, int vk);
 
     // Whether every edit feeding value still holds what the column was last filled with.
     bool Untouched(Field value) const;
 
+    TextEncoding encoding_ = TextEncoding::Gbk;
     ColumnLayout layout_;
     std::array<HotKeyState, kHotKeyFieldCount> hotKeys_{};
     std::array<TipFieldState, kTipFieldCount> tips_{};

@@ -6,9 +6,8 @@
 
 #include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
+#include "editor/auto_tip.h"
 #include "editor/button_moves.h"
-#include "editor/hotkeys.h"
-#include "keyfile/value_lists.h"
 
 namespace keycard {
 
@@ -89,22 +88,10 @@ std::string RepeatKey(char key, int pieces) {
     return list;
 }
 
-// The tip list of the defaults with the gold letter moved to key in every level; empty when it would not fit.
-std::string AutoTipList(std::string_view defaultTips, char key, Field field) {
-    const SplitPieces levels = SplitList(defaultTips);
-    std::string tips;
-    for (int i = 0; i <= levels.last; ++i) {
-        std::string piece = levels.pieces[i];
-        MakeAutoTip(piece, static_cast<unsigned char>(key));
-        if (i > 0) tips += ',';
-        tips += piece;
-    }
-    return tips.size() < fieldInfo(field).capacity ? tips : std::string();
-}
-
-// Sets one key list to key (as many pieces as the defaults have, else as the record has) and its tips after it.
+// Sets one key list to key (as many pieces as the defaults have, else as the record has) and its tips after it,
+// each made from the tip the record holds; one that would no longer fit stays as it is.
 void SetList(CommandRecord& record, const CommandRecord& defaults, Field list, char key,
-             std::initializer_list<Field> tips, bool keepTips) {
+             std::initializer_list<Field> tips, bool keepTips, TextEncoding encoding) {
     const std::string& base = defaults.value(list).empty() ? record.value(list) : defaults.value(list);
     if (base.empty()) return;
     const std::string keys = RepeatKey(key, PieceCount(base));
@@ -112,9 +99,10 @@ void SetList(CommandRecord& record, const CommandRecord& defaults, Field list, c
     record.value(list) = keys;
     if (keepTips) return;
     for (Field tip : tips) {
-        if (defaults.value(tip).empty()) continue;
-        std::string text = AutoTipList(defaults.value(tip), key, tip);
-        if (!text.empty()) record.value(tip) = std::move(text);
+        if (record.value(tip).empty()) continue;
+        if (auto text = AutoTipValue(record, tip, static_cast<unsigned char>(key), encoding)) {
+            record.value(tip) = std::move(*text);
+        }
     }
 }
 
@@ -145,7 +133,7 @@ std::optional<GridKeys> ParseGridLayout(std::string_view text, std::string& prob
     return grid;
 }
 
-int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions& options) {
+int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions& options, TextEncoding encoding) {
     static const std::vector<int> slots = ChooseSlots(ResolvedCards());
     const std::vector<CommandRecord>& defaults = CommandCatalog();
     const HotkeyTable before = table;
@@ -158,12 +146,13 @@ int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions&
         const int slot = given != kNoPosition ? given : slots[c];
         const int secondFace = record.position(Position::Unbutton);
         const char key = keys[slot];
-        SetList(record, defaults[c], Field::Hotkey, key, {Field::Tip, Field::ReviveTip, Field::AwakenTip}, keepTips);
+        SetList(record, defaults[c], Field::Hotkey, key, {Field::Tip, Field::ReviveTip, Field::AwakenTip}, keepTips,
+                encoding);
         SetList(record, defaults[c], Field::UnHotkey, keys[secondFace != kNoPosition ? secondFace : slot], {Field::UnTip},
-                keepTips);
+                keepTips, encoding);
         const int learnSlot = ResolvedPosition(table, c, Position::Research);
         SetList(record, defaults[c], Field::ResearchHotkey, keys[learnSlot >= 0 ? learnSlot : slots[c] % 4],
-                {Field::ResearchTip}, keepTips);
+                {Field::ResearchTip}, keepTips, encoding);
     }
     int changed = 0;
     for (std::size_t c = 0; c < table.size() && c < before.size(); ++c) {

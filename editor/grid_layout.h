@@ -8,6 +8,7 @@
 
 #include "catalog/unit_catalog.h"
 #include "keyfile/hotkey_table.h"
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
 
@@ -25,8 +26,9 @@ struct GridOptions {
 
 // Gives every command that sits on a card the key of the slot where it stands (hot key once per level, un-hot key
 // the key of its second face's slot, research key the key of its learn-card slot), Escape buttons and commands on
-// no card excepted; tips follow the new keys unless options.keepTips. Changed records are marked modified.
-// Returns how many commands changed.
-int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions& options = {});
+// no card excepted; tips follow the new keys unless options.keepTips (editor/auto_tip.h; the table's values are in
+// encoding). Changed records are marked modified. Returns how many commands changed.
+int ApplyGridLayout(HotkeyTable& table, const GridKeys& keys, const GridOptions& options = {},
+                    TextEncoding encoding = TextEncoding::Gbk);
 
 }  // namespace keycard

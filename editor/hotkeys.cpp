@@ -1,8 +1,5 @@
 #include "editor/hotkeys.h"
 
-#include <cstddef>
-#include <optional>
-
 #include "keyfile/gbk_text.h"
 
 namespace keycard {
@@ -12,7 +9,6 @@ namespace {
 constexpr std::string_view kGoldOpen = "|cffffcc00";
 constexpr std::string_view kClose = "|r";
 constexpr std::size_t kOpenLength = 10;        // "|c" and eight digits
-constexpr std::size_t kLetterCodeLength = 13;  // opening, the letter, "|r"
 
 char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -31,23 +27,12 @@ bool IsSingleLetterCode(std::string_view text, std::size_t bar) {
     return text[bar + kOpenLength + 1] == '|' && (close == 'r' || close == 'R');
 }
 
-// Position of the bar opening the first single-letter code met outside any other code.
-std::optional<std::size_t> FindHighlight(std::string_view text) {
-    bool inCode = false;
-    for (std::size_t i = 0; i < text.size(); i += GbkCharLength(text, i)) {
-        if (text[i] != '|') continue;
-        if (!inCode && IsSingleLetterCode(text, i)) return i;
-        inCode = !inCode;
-    }
-    return std::nullopt;
-}
-
 // First character of the visible text (outside codes and coloured runs) equal to key.
-std::optional<std::size_t> FindCandidate(std::string_view text, char key) {
+std::optional<std::size_t> FindCandidate(std::string_view text, char key, TextEncoding encoding) {
     bool inCode = false;
     bool afterClosingBar = false;  // the "r" of a closing "|r" belongs to the code
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = GbkCharLength(text, i);
+        const std::size_t n = CharLength(text, i, encoding);
         if (n == 1 && text[i] == '|') {
             inCode = !inCode;
             afterClosingBar = !inCode;
@@ -63,6 +48,16 @@ std::optional<std::size_t> FindCandidate(std::string_view text, char key) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> FindHighlight(std::string_view text, TextEncoding encoding) {
+    bool inCode = false;
+    for (std::size_t i = 0; i < text.size(); i += CharLength(text, i, encoding)) {
+        if (text[i] != '|') continue;
+        if (!inCode && IsSingleLetterCode(text, i)) return i;
+        inCode = !inCode;
+    }
+    return std::nullopt;
+}
 
 char KeyToChar(int vk) { return FoldLetter(static_cast<char>(vk & 0xFF)); }
 
@@ -82,8 +77,8 @@ std::string JoinHotkeys(int k1, int k2, int k3) {
     return list;
 }
 
-void MakeAutoTip(std::string& text, int vk) {
-    const std::optional<std::size_t> bar = FindHighlight(text);
+void MakeAutoTip(std::string& text, int vk, TextEncoding encoding) {
+    const std::optional<std::size_t> bar = FindHighlight(text, encoding);
     if (!bar) return;
     const char key = KeyToChar(vk);
     const std::size_t letter = *bar + kOpenLength;
@@ -91,8 +86,12 @@ void MakeAutoTip(std::string& text, int vk) {
 
     text.erase(letter + 1, kClose.size());
     text.erase(*bar, kOpenLength);
+    MarkKey(text, vk, encoding);
+}
 
-    if (const std::optional<std::size_t> at = FindCandidate(text, key)) {
+void MarkKey(std::string& text, int vk, TextEncoding encoding) {
+    const char key = KeyToChar(vk);
+    if (const std::optional<std::size_t> at = FindCandidate(text, key, encoding)) {
         text.insert(*at + 1, kClose);
         text.insert(*at, kGoldOpen);
         return;

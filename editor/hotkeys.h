@@ -2,8 +2,12 @@
 // Hot keys as the key file stores them (one character per key, a list per level) and the
 // automatic tips that mark a key's letter in gold inside a default tip text.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
 
@@ -21,6 +25,15 @@ std::string JoinHotkeys(int k1, int k2, int k3);
 // Moves the gold highlight of one tip piece to the letter of vk, or appends a gold note
 // " -- (X)" when the visible text has no such letter. A piece without a single-letter
 // highlight stays as it is. The result is at most 7 bytes longer than the input.
-void MakeAutoTip(std::string& text, int vk);
+void MakeAutoTip(std::string& text, int vk, TextEncoding encoding = TextEncoding::Gbk);
+
+// Gives the first visible letter of vk in a text without highlight the gold code, or appends the gold note.
+void MarkKey(std::string& text, int vk, TextEncoding encoding);
+
+// Position of the bar opening the first single-letter code met outside any other code.
+std::optional<std::size_t> FindHighlight(std::string_view text, TextEncoding encoding);
+
+// Length of a single-letter code: "|c", eight digits, the letter and "|r".
+inline constexpr std::size_t kLetterCodeLength = 13;
 
 }  // namespace keycard

@@ -32,10 +32,10 @@ bool IsClosing(std::string_view coded, std::size_t pos) {
     return pos + 1 < coded.size() && coded[pos] == '|' && (coded[pos + 1] == 'r' || coded[pos + 1] == 'R');
 }
 
-Token NextToken(std::string_view coded, std::size_t pos, bool runOpen) {
+Token NextToken(std::string_view coded, std::size_t pos, bool runOpen, TextEncoding encoding) {
     if (IsOpening(coded, pos)) return {TokenKind::Opening, kOpeningLength};
     if (runOpen && IsClosing(coded, pos)) return {TokenKind::Closing, kClosing.size()};
-    return {TokenKind::Character, GbkCharLength(coded, pos)};
+    return {TokenKind::Character, CharLength(coded, pos, encoding)};
 }
 
 int HexValue(char c) {
@@ -69,7 +69,7 @@ std::string OpeningOf(Rgb colour) {
 
 }  // namespace
 
-TipContent RenderTip(std::string_view coded) {
+TipContent RenderTip(std::string_view coded, TextEncoding encoding) {
     TipContent content;
     bool runOpen = false;
     std::size_t runStart = 0;
@@ -78,7 +78,7 @@ TipContent RenderTip(std::string_view coded) {
         std::fill(content.colors.begin() + static_cast<std::ptrdiff_t>(runStart), content.colors.end(), runColour);
     };
     for (std::size_t pos = 0; pos < coded.size();) {
-        const Token token = NextToken(coded, pos, runOpen);
+        const Token token = NextToken(coded, pos, runOpen, encoding);
         switch (token.kind) {
             case TokenKind::Opening:
                 if (runOpen) colourRun();
@@ -100,17 +100,18 @@ TipContent RenderTip(std::string_view coded) {
     return content;
 }
 
-std::string ReadTip(const TipContent& content) {
+std::string ReadTip(const TipContent& content, TextEncoding encoding) {
     const std::string& text = content.text;
     std::string coded;
     Rgb current = kWhite;
     bool runOpen = false;  // a white run is opened only to keep a bar plain
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = GbkCharLength(text, i);
+        const std::size_t n = CharLength(text, i, encoding);
         // A character takes the colour of its first byte, so no code ever splits it. A lead byte that ends the
         // text without its second byte is written plain: the bar of a closing code after it would become that
         // second byte.
-        const bool loneLead = n == 1 && i + 1 == text.size() && IsGbkLeadByte(static_cast<unsigned char>(text[i]));
+        const bool loneLead = encoding == TextEncoding::Gbk && n == 1 && i + 1 == text.size() &&
+                              IsGbkLeadByte(static_cast<unsigned char>(text[i]));
         const Rgb colour = i < content.colors.size() && !loneLead ? content.colors[i] : kWhite;
         if (colour != current) {
             if (runOpen) coded += kClosing;
@@ -132,7 +133,7 @@ std::string ReadTip(const TipContent& content) {
     return coded;
 }
 
-std::string FitTipToCapacity(std::string coded, std::size_t capacity) {
+std::string FitTipToCapacity(std::string coded, std::size_t capacity, TextEncoding encoding) {
     const std::size_t limit = capacity == 0 ? 0 : capacity - 1;
     if (coded.size() <= limit) return coded;
 
@@ -145,7 +146,7 @@ std::string FitTipToCapacity(std::string coded, std::size_t capacity) {
     std::string out;
     bool runOpen = false;
     for (std::size_t pos = 0; pos < coded.size();) {
-        const Token token = NextToken(coded, pos, runOpen);
+        const Token token = NextToken(coded, pos, runOpen, encoding);
         const bool openAfter = token.kind == TokenKind::Opening || (token.kind == TokenKind::Character && runOpen);
         // Room for the closing of a run that is open after this token stays reserved.
         if (out.size() + token.length + (openAfter ? kClosing.size() : 0) > limit) break;
@@ -163,12 +164,12 @@ std::string FitTipToCapacity(std::string coded, std::size_t capacity) {
     return out;
 }
 
-void ColourRange(TipContent& content, std::size_t begin, std::size_t end, Rgb colour) {
+void ColourRange(TipContent& content, std::size_t begin, std::size_t end, Rgb colour, TextEncoding encoding) {
     const std::string& text = content.text;
     content.colors.resize(text.size(), kWhite);
     end = std::min(end, text.size());
     for (std::size_t i = 0; i < end;) {
-        const std::size_t n = GbkCharLength(text, i);
+        const std::size_t n = CharLength(text, i, encoding);
         if (i + n > begin) std::fill_n(content.colors.begin() + static_cast<std::ptrdiff_t>(i), n, colour);
         i += n;
     }

@@ -1,12 +1,14 @@
 #pragma once
 // Tip texts with the game's colour codes ("|c" AARRGGBB … "|r") and the content of a tip
-// field: the plain GBK text with one colour per byte.
+// field: the plain text, in its key file's encoding, with one colour per byte.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
 
@@ -21,8 +23,8 @@ struct Rgb {
 inline constexpr Rgb kWhite{255, 255, 255};
 
 struct TipContent {
-    std::string text;         // plain GBK bytes, codes removed
-    std::vector<Rgb> colors;  // one per byte; both bytes of a two-byte character share one
+    std::string text;         // plain bytes in the key file's encoding, codes removed
+    std::vector<Rgb> colors;  // one per byte; the bytes of a multi-byte character share one
     friend bool operator==(const TipContent&, const TipContent&) = default;
 };
 
@@ -31,19 +33,20 @@ struct TipContent {
 // "|r" or "|R" while a run is open; every other bar is plain text. A new opening ends the
 // open run. A run still open at the end keeps its characters but not its colour. Two-byte
 // characters are copied whole, so a trail byte 0x7C is never taken for a bar.
-TipContent RenderTip(std::string_view coded);
+TipContent RenderTip(std::string_view coded, TextEncoding encoding = TextEncoding::Gbk);
 
 // Coded text of a content: each run of one non-white colour wrapped in a lower-case
 // "|cffRRGGBB" … "|r"; white text carries no codes. Plain text that would read as a mark
 // ("|cABCDEFGH", or "|r" inside a run) stays plain: an opening of its own colour follows the bar.
 // A lead byte ending the text without its second byte is no character and is written white.
-std::string ReadTip(const TipContent& content);
+std::string ReadTip(const TipContent& content, TextEncoding encoding = TextEncoding::Gbk);
 
 // At most capacity - 1 bytes of a coded text, cut at a character boundary: an opening code
 // left without text is dropped and a run left open is closed with "|r" inside the limit.
-std::string FitTipToCapacity(std::string coded, std::size_t capacity);
+std::string FitTipToCapacity(std::string coded, std::size_t capacity, TextEncoding encoding = TextEncoding::Gbk);
 
 // Gives the bytes [begin, end) the colour, widened to whole characters; white makes them plain.
-void ColourRange(TipContent& content, std::size_t begin, std::size_t end, Rgb colour);
+void ColourRange(TipContent& content, std::size_t begin, std::size_t end, Rgb colour,
+                 TextEncoding encoding = TextEncoding::Gbk);
 
 }  // namespace keycard

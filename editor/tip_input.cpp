@@ -21,7 +21,7 @@ bool IsRefused(char32_t c) {
 
 }  // namespace
 
-std::string AdmitTipText(std::string_view utf8) {
+std::string AdmitTipText(std::string_view utf8, TextEncoding encoding) {
     std::string admitted;
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < utf8.size() && count < kTipMaxCharacters;) {
@@ -31,18 +31,19 @@ std::string AdmitTipText(std::string_view utf8) {
             ++pos;
             continue;
         }
-        const std::optional<std::string> gbk = Utf8ToGbk(utf8.substr(pos, character->length));
+        const std::optional<std::string> bytes = FromUtf8(utf8.substr(pos, character->length), encoding);
         pos += character->length;
-        if (!gbk || gbk->empty() || gbk->size() > 2 || IsRefused(character->code)) continue;
-        admitted += *gbk;
+        const bool overlong = encoding == TextEncoding::Gbk && bytes && bytes->size() > 2;
+        if (!bytes || bytes->empty() || overlong || IsRefused(character->code)) continue;
+        admitted += *bytes;
         ++count;
     }
     return admitted;
 }
 
-std::size_t CountTipCharacters(std::string_view gbk) {
+std::size_t CountTipCharacters(std::string_view text, TextEncoding encoding) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < gbk.size(); pos += GbkCharLength(gbk, pos)) ++count;
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos, encoding)) ++count;
     return count;
 }
 
@@ -61,12 +62,15 @@ bool EndsInLoneLeadByte(std::string_view text) {
 }  // namespace
 
 TipContent InsertIntoTip(const TipContent& content, std::size_t begin, std::size_t end, std::string_view inserted,
-                         Rgb colour) {
+                         Rgb colour, TextEncoding encoding) {
     TipContent result = content;
     result.colors.resize(result.text.size(), kWhite);
     end = std::min(end, result.text.size());
     begin = std::min(begin, end);
-    if (begin == result.text.size() && !inserted.empty() && EndsInLoneLeadByte(result.text)) result.text.back() = '?';
+    if (encoding == TextEncoding::Gbk && begin == result.text.size() && !inserted.empty() &&
+        EndsInLoneLeadByte(result.text)) {
+        result.text.back() = '?';
+    }
     result.text.replace(begin, end - begin, inserted);
     const auto at = result.colors.begin() + static_cast<std::ptrdiff_t>(begin);
     const auto after = result.colors.erase(at, at + static_cast<std::ptrdiff_t>(end - begin));
@@ -75,13 +79,14 @@ TipContent InsertIntoTip(const TipContent& content, std::size_t begin, std::size
 }
 
 std::size_t FittingInsertion(const TipContent& content, std::size_t begin, std::size_t end, std::string_view inserted,
-                             Rgb colour, const std::function<bool(const TipContent&)>& fits) {
+                             Rgb colour, const std::function<bool(const TipContent&)>& fits,
+                             TextEncoding encoding) {
     // Each further character only adds to the coded length, so the first one that does not fit ends the insertion.
     std::size_t taken = 0;
     while (taken < inserted.size()) {
-        const std::size_t next = taken + GbkCharLength(inserted, taken);
-        const TipContent candidate = InsertIntoTip(content, begin, end, inserted.substr(0, next), colour);
-        if (CountTipCharacters(candidate.text) > kTipMaxCharacters || !fits(candidate)) break;
+        const std::size_t next = taken + CharLength(inserted, taken, encoding);
+        const TipContent candidate = InsertIntoTip(content, begin, end, inserted.substr(0, next), colour, encoding);
+        if (CountTipCharacters(candidate.text, encoding) > kTipMaxCharacters || !fits(candidate)) break;
         taken = next;
     }
     return taken;

@@ -37,12 +37,12 @@ std::string UpperCaseAscii(std::string_view text) {
     return out;
 }
 
-std::string CutToCapacity(std::string_view text, std::size_t capacity) {
+std::string CutToCapacity(std::string_view text, std::size_t capacity, TextEncoding encoding) {
     const std::size_t limit = capacity == 0 ? 0 : capacity - 1;
     if (text.size() <= limit) return std::string(text);
     std::size_t end = 0;
     while (end < limit) {
-        const std::size_t n = GbkCharLength(text, end);
+        const std::size_t n = CharLength(text, end, encoding);
         if (end + n > limit) break;
         end += n;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "keyfile/text_encoding.h"
+
 namespace keycard {
 
 // A byte that starts a two-byte character.
@@ -21,7 +23,7 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 // Upper-cases the single-byte letters a-z; trail bytes of two-byte characters stay as they are.
 std::string UpperCaseAscii(std::string_view text);
 
-// The longest prefix of at most capacity - 1 bytes that does not end inside a two-byte character.
-std::string CutToCapacity(std::string_view text, std::size_t capacity);
+// The longest prefix of at most capacity - 1 bytes that does not end inside a character of the encoding.
+std::string CutToCapacity(std::string_view text, std::size_t capacity, TextEncoding encoding = TextEncoding::Gbk);
 
 }  // namespace keycard

@@ -4,6 +4,7 @@
 
 #include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
+#include "catalog/one_text_values.h"
 #include "keyfile/gbk_text.h"
 #include "keyfile/profile_file.h"
 
@@ -54,7 +55,8 @@ void ApplyEdits(const HotkeyTable& table, ProfileFile& file) {
             if (EqualIgnoringAsciiCase(value, defaultValue)) {
                 file.WriteValue(info.keyWritten, std::nullopt);
             } else if (LoadedValue(file, info, defaultValue) != value) {
-                file.WriteValue(info.keyWritten, CutToCapacity(value, info.capacity));
+                file.WriteValue(info.keyWritten, CutToCapacity(value, info.capacity, file.encoding()),
+                                IsOneText(record, info.field));
             }
             // Otherwise the key's line already loads as this value (a missing key, loading as the default, never
             // does here): rewriting it would cut an over-long value and re-spell the line.

@@ -4,7 +4,7 @@
 
 namespace keycard {
 
-std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string& problem) {
+std::optional<NamedKeyFile> LoadNamedKeyFile(const std::string& path, std::string& problem) {
     const FileContents file = ReadWholeFile(path);
     if (!file.exists) {
         problem = "No such file or directory";
@@ -14,7 +14,7 @@ std::optional<HotkeyTable> LoadNamedKeyFile(const std::string& path, std::string
         problem = std::move(*unusable);
         return std::nullopt;
     }
-    return LoadHotkeyTable(file);
+    return NamedKeyFile{LoadHotkeyTable(file), DetectEncoding(file.bytes)};
 }
 
 std::optional<std::string> UnusableKeyFile(const FileContents& file) {
@@ -24,16 +24,28 @@ std::optional<std::string> UnusableKeyFile(const FileContents& file) {
     return std::nullopt;
 }
 
-int ImportHotkeys(HotkeyTable& table, const HotkeyTable& other) {
-    int changed = 0;
-    for (std::size_t i = 0; i < table.size() && i < other.size(); ++i) {
-        if (table[i].values == other[i].values && table[i].positions == other[i].positions) continue;
-        table[i].values = other[i].values;
-        table[i].positions = other[i].positions;
+ImportResult ImportHotkeys(HotkeyTable& table, TextEncoding encoding, const NamedKeyFile& other) {
+    ImportResult result;
+    for (std::size_t i = 0; i < table.size() && i < other.table.size(); ++i) {
+        std::array<std::string, kFieldCount> values = table[i].values;
+        bool leftOut = false;
+        for (const FieldInfo& info : kFields) {
+            const std::string& theirs = other.table[i].value(info.field);
+            std::optional<std::string> converted = ConvertText(theirs, other.encoding, encoding);
+            if (!converted || converted->size() >= info.capacity) {
+                leftOut = true;
+                continue;
+            }
+            values[static_cast<std::size_t>(info.field)] = std::move(*converted);
+        }
+        if (leftOut) result.leftOut.push_back(table[i].sectionName);
+        if (table[i].values == values && table[i].positions == other.table[i].positions) continue;
+        table[i].values = std::move(values);
+        table[i].positions = other.table[i].positions;
         table[i].modified = true;
-        ++changed;
+        ++result.changed;
     }
-    return changed;
+    return result;
 }
 
 }  // namespace keycard

@@ -59,16 +59,15 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     if (text.empty() || text.front() == ';') return std::nullopt;
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    std::string_view value = Trim(text.substr(equals + 1));
-    if (IsQuotedWhole(value)) value = value.substr(1, value.size() - 2);
-    return KeyLine{Trim(text.substr(0, equals)), value};
+    return KeyLine{Trim(text.substr(0, equals)), UnquotedValue(Trim(text.substr(equals + 1)))};
 }
 
 // The value as it has to stand on its line for ParseKeyLine to give it back: one the reader would trim or
-// unquote is wrapped in double quotes, which the reader takes off again.
-std::string LineValue(std::string_view value) {
+// unquote is wrapped in double quotes, which the reader takes off again; so is one text that holds a comma.
+std::string LineValue(std::string_view value, bool oneText) {
     const bool padded = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
-    if (!padded && !IsQuotedWhole(value)) return std::string(value);
+    const bool splittable = oneText && value.find(',') != std::string_view::npos;
+    if (!padded && !splittable && !IsQuotedWhole(value)) return std::string(value);
     std::string quoted;
     quoted.reserve(value.size() + 2);
     quoted.append(1, '"').append(value).append(1, '"');
@@ -91,6 +90,10 @@ struct Edit {
 
 }  // namespace
 
+std::string_view UnquotedValue(std::string_view value) {
+    return IsQuotedWhole(value) ? value.substr(1, value.size() - 2) : value;
+}
+
 void ProfileFile::SetFileName(std::string path) {
     FileContents file = ReadWholeFile(path);
     SetFile(std::move(path), std::move(file));
@@ -110,6 +113,7 @@ void ProfileFile::Parse() {
     edits_.clear();
     const std::string_view text = original_;
     bomLength_ = text.starts_with(kBom) ? kBom.size() : 0;
+    encoding_ = DetectEncoding(text);
     ending_ = {};
     sections_.push_back({bomLength_, text.size()});
     sectionIndex_.emplace("", 0);
@@ -183,10 +187,10 @@ std::string ProfileFile::ReadValue(std::string_view key, std::string_view defaul
         const SectionEdits& edits = edits_.at(*current_);
         const auto found = edits.keys.find(Fold(key));
         if (found != edits.keys.end() && found->second.present) {
-            return CutToCapacity(ValueOf(Content(found->second)), capacity);
+            return CutToCapacity(ValueOf(Content(found->second)), capacity, encoding_);
         }
     }
-    return CutToCapacity(defaultText, capacity);
+    return CutToCapacity(defaultText, capacity, encoding_);
 }
 
 bool ProfileFile::HasKey(std::string_view key) const {
@@ -196,7 +200,7 @@ bool ProfileFile::HasKey(std::string_view key) const {
     return found != edits.keys.end() && found->second.present;
 }
 
-void ProfileFile::WriteValue(std::string_view key, std::optional<std::string_view> value) {
+void ProfileFile::WriteValue(std::string_view key, std::optional<std::string_view> value, bool oneText) {
     if (!value) {
         if (!current_) return;
         SectionEdits& edits = edits_.at(*current_);
@@ -216,7 +220,7 @@ void ProfileFile::WriteValue(std::string_view key, std::optional<std::string_vie
         state.text.reset();
         return;
     }
-    state.text = std::string(key) + "=" + LineValue(line);
+    state.text = std::string(key) + "=" + LineValue(line, oneText);
 }
 
 std::string ProfileFile::Contents() const {

@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "keyfile/atomic_file.h"
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
+
+// A value without the pair of double or single quotes around the whole of it, as a line's value reads once its
+// blanks at either end are trimmed.
+std::string_view UnquotedValue(std::string_view value);
 
 class ProfileFile {
 public:
@@ -23,6 +28,9 @@ public:
     // Section that following reads and writes address; names match ignoring ASCII case.
     void SetSection(std::string_view section);
 
+    // The encoding of the file's text (keyfile/text_encoding.h), in which values are read and written.
+    TextEncoding encoding() const { return encoding_; }
+
     // The key's value, or defaultText when the section or key is missing; cut to at most capacity - 1 bytes.
     std::string ReadValue(std::string_view key, std::string_view defaultText, std::size_t capacity) const;
     // True when the section holds the key.
@@ -30,8 +38,9 @@ public:
     // Sets the key (in place on its line, or as a new line of the section, or in a new section at the end of the
     // file), or removes it and any repeated line of it when value is nullopt. A value ends at its first line
     // break, since it has to stay on its key's line; one with blanks at either end or quoted whole is written in
-    // double quotes, so that it reads back as it was given.
-    void WriteValue(std::string_view key, std::optional<std::string_view> value);
+    // double quotes, so that it reads back as it was given, and so is one that is oneText and holds a comma, which
+    // the game would otherwise split into levels.
+    void WriteValue(std::string_view key, std::optional<std::string_view> value, bool oneText = false);
 
     // The file as the writes so far have made it.
     std::string Contents() const;
@@ -78,6 +87,7 @@ private:
     std::string original_;
     std::optional<std::string> readError_;
     std::size_t bomLength_ = 0;
+    TextEncoding encoding_ = TextEncoding::Gbk;
     std::string_view ending_;  // the file's own line ending, used for the lines added
     std::vector<Section> sections_;  // [0] holds the lines before the first header
     std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section of that name

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "catalog/one_text_values.h"
+
 namespace keycard {
 
 SplitPieces SplitList(std::string_view text, char separator, int limit) {
@@ -18,6 +20,18 @@ SplitPieces SplitList(std::string_view text, char separator, int limit) {
     }
     out.last = j;
     return out;
+}
+
+}  // namespace keycard
+
+namespace keycard {
+
+SplitPieces LevelsOf(const CommandRecord& record, Field field) {
+    const std::string& value = record.value(field);
+    if (!IsOneText(record, field)) return SplitList(value);
+    SplitPieces whole;
+    whole.pieces[0] = value;
+    return whole;
 }
 
 }  // namespace keycard

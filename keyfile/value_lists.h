@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/command_record.h"
+
 namespace keycard {
 
 struct SplitPieces {
@@ -14,5 +16,9 @@ struct SplitPieces {
 
 // Splits at separator into at most limit (1..3) pieces; text after the limit's last separator is ignored.
 SplitPieces SplitList(std::string_view text, char separator = ',', int limit = 3);
+
+// The levels of a record's value: one that is one text (catalog/one_text_values.h) is its only level, whatever
+// commas it holds.
+SplitPieces LevelsOf(const CommandRecord& record, Field field);
 
 }  // namespace keycard

@@ -36,6 +36,133 @@
     </message>
 </context>
 <context>
+    <name>keycard::CommandLine</name>
+    <message>
+        <source>详见 keycard --help</source>
+        <translation>see keycard --help</translation>
+    </message>
+    <message>
+        <source>%1 后面需要一个路径</source>
+        <translation>%1 needs a path</translation>
+    </message>
+    <message>
+        <source>%1 后面需要一个网格</source>
+        <translation>%1 needs a layout</translation>
+    </message>
+    <message>
+        <source>%1 重复给出</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message>
+        <source>%1 需要 --file PATH</source>
+        <translation>%1 needs --file PATH</translation>
+    </message>
+    <message>
+        <source>%1 不接受参数“%2”</source>
+        <translation>%1 takes no argument &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>应为 SECTION.KEY=VALUE，却是“%1”</source>
+        <translation>expected SECTION.KEY=VALUE, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>未知的节“%1”</source>
+        <translation>unknown section &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>未知的键“%1”</source>
+        <translation>unknown key &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 的值含有换行</source>
+        <translation>the value of %1 holds a line break</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是热键：每级一个字母 A-Z 或数字，最多三级，以逗号分隔；或一个按键代码，如 512</source>
+        <translation>the value &apos;%2&apos; of %1 is no hot key: one letter A-Z or digit per level, at most three levels separated by commas, or a key code such as 512</translation>
+    </message>
+    <message>
+        <source>set 至少需要一个 SECTION.KEY=VALUE</source>
+        <translation>set needs at least one SECTION.KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 的值不是有效的 UTF-8</source>
+        <translation>the value of %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 的值含有 %2，%3 无法存储</source>
+        <translation>the value of %1 holds %2, which %3 cannot store</translation>
+    </message>
+    <message>
+        <source>%1；请用 --file PATH 指定热键文件</source>
+        <translation>%1; give the key file with --file PATH</translation>
+    </message>
+    <message>
+        <source>grid 需要 --layout</source>
+        <translation>grid needs --layout</translation>
+    </message>
+    <message>
+        <source>网格“%1”无效：应为 qwerty、qwertz、azerty，或按行排列的十二个不同的键（字母 A-Z 或数字 0-9），如 QWERASDFZXCV</source>
+        <translation>&apos;%1&apos; is no grid: a grid is qwerty, qwertz, azerty or twelve different keys (A-Z, 0-9) row by row, e.g. QWERASDFZXCV</translation>
+    </message>
+    <message>
+        <source>import 需要 --from OTHER</source>
+        <translation>import needs --from OTHER</translation>
+    </message>
+    <message>
+        <source>无法写出输出</source>
+        <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>意外的参数“%1”</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--lang 只接受一次 zh_CN 或 en</source>
+        <translation>--lang takes zh_CN or en, once</translation>
+    </message>
+    <message>
+        <source>未知的命令“%1”</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2</source>
+        <translation>cannot import %1: %2</translation>
+    </message>
+    <message>
+        <source>这些命令的值无法以 %1 保存，未导入：%2</source>
+        <translation>left out, as %1 cannot hold their values: %2</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 不是热键文件（它含有零字节），未作修改</source>
+        <translation>%1 is not a key file (it holds a zero byte); nothing was changed</translation>
+    </message>
+    <message>
+        <source>%1 个命令已更改</source>
+        <translation>%1 commands changed</translation>
+    </message>
+    <message>
+        <source>dump 只接受 --raw 或 --positions 之一</source>
+        <translation>dump takes --raw or --positions, not both</translation>
+    </message>
+    <message>
+        <source>%1 的值应为 X,Y：列 0-3，行 0-2</source>
+        <translation>%1 takes X,Y: column 0-3, row 0-2</translation>
+    </message>
+    <message>
+        <source>restore 需要一个版本：keycard history 列出的编号，或 bak</source>
+        <translation>restore needs one version: a number from keycard history, or bak</translation>
+    </message>
+</context>
+<context>
     <name>keycard::CoreText</name>
     <message>
         <source>该文件不是 Wine 注册表文件</source>
@@ -93,6 +220,25 @@
     </message>
 </context>
 <context>
+    <name>keycard::GridQuestionDialog</name>
+    <message>
+        <source>保留说明</source>
+        <translation>Keep the tips</translation>
+    </message>
+    <message>
+        <source>先把所有按钮放回默认位置</source>
+        <translation>Put every button back at its default position first</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>keycard::HotkeyField</name>
     <message>
         <source>无</source>
@@ -120,10 +266,6 @@
     <message>
         <source>文本文件 (*.txt);;所有文件 (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
-    </message>
-    <message>
-        <source>先把所有按钮放回默认位置</source>
-        <translation>Put every button back at its default position first</translation>
     </message>
 </context>
 <context>
@@ -574,6 +716,10 @@ The window shows the default hotkeys; it cannot be saved until the file is opene
 文件现在的内容会先存为一个版本；未保存的修改将丢失。</source>
         <translation>Choose the version to put back in place of the key file %1.
 The file as it is now is kept as a version first; unsaved changes are lost.</translation>
+    </message>
+    <message>
+        <source>这些命令的值无法以 %1 保存，未导入：%2</source>
+        <translation>left out, as %1 cannot hold their values: %2</translation>
     </message>
 </context>
 </TS>

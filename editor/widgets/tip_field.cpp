@@ -14,15 +14,14 @@
 #include <vector>
 
 #include "editor/tip_input.h"
-#include "keyfile/gbk_codec.h"
-#include "keyfile/gbk_text.h"
+#include "keyfile/text_encoding.h"
 
 namespace keycard {
 
 namespace {
 
 constexpr QChar kReplacementCharacter(0xFFFD);
-// A character the field can't show stands as U+FFFD carrying its GBK bytes, so they survive edits.
+// A character the field can't show stands as U+FFFD carrying its bytes, so they survive edits.
 constexpr int kOriginalBytes = QTextFormat::UserProperty;
 
 constexpr int kHeight = 22;
@@ -49,12 +48,12 @@ Rgb ColourOf(const QTextCharFormat& format) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
 
-// The GBK bytes of one shown character.
-std::string GbkOf(const QString& character, const QTextCharFormat& format) {
+// The bytes in encoding of one shown character.
+std::string BytesOf(const QString& character, const QTextCharFormat& format, TextEncoding encoding) {
     if (character == kReplacementCharacter && format.hasProperty(kOriginalBytes)) {
         return format.property(kOriginalBytes).toByteArray().toStdString();
     }
-    return Utf8ToGbk(character.toUtf8().toStdString()).value_or("?");
+    return FromUtf8(character.toUtf8().toStdString(), encoding).value_or("?");
 }
 
 int CharacterLength(const QString& text, int i) {
@@ -97,10 +96,10 @@ void TipEdit::setContent(const TipContent& content) {
     QTextCharFormat runFormat;
     const std::string& text = content.text;
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t n = GbkCharLength(text, pos);
+        const std::size_t n = CharLength(text, pos, encoding_);
         const std::string_view bytes = std::string_view(text).substr(pos, n);
         QTextCharFormat format = FormatOf(pos < content.colors.size() ? content.colors[pos] : kWhite);
-        QString character = QString::fromStdString(GbkToUtf8(bytes));
+        QString character = QString::fromStdString(ToUtf8(bytes, encoding_));
         if (character.size() != 1 || character[0] == kReplacementCharacter || !character[0].isPrint()) {
             character = kReplacementCharacter;
             format.setProperty(kOriginalBytes, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -152,9 +151,9 @@ TipContent TipEdit::ContentWithOffsets(std::vector<std::size_t>& offsets) const 
             for (int i = 0; i < text.size();) {
                 const int length = CharacterLength(text, i);
                 offsets.insert(offsets.end(), static_cast<std::size_t>(length), content.text.size());
-                const std::string bytes = GbkOf(text.mid(i, length), format);
+                const std::string bytes = BytesOf(text.mid(i, length), format, encoding_);
                 if (!bytes.empty()) settleLoneLead();
-                if (IsLoneLeadByte(bytes)) loneLead = content.text.size();
+                if (encoding_ == TextEncoding::Gbk && IsLoneLeadByte(bytes)) loneLead = content.text.size();
                 content.text += bytes;
                 content.colors.insert(content.colors.end(), bytes.size(), colour);
                 i += length;
@@ -171,7 +170,7 @@ TipContent TipEdit::colouredContent(Rgb colour) const {
     const QTextCursor selection = textCursor();
     if (selection.hasSelection()) {
         ColourRange(content, offsets[static_cast<std::size_t>(selection.selectionStart())],
-                    offsets[static_cast<std::size_t>(selection.selectionEnd())], colour);
+                    offsets[static_cast<std::size_t>(selection.selectionEnd())], colour, encoding_);
     }
     return content;
 }
@@ -217,15 +216,15 @@ void TipEdit::applyColour(Rgb colour) {
 }
 
 QString TipEdit::Admitted(const QString& typed) const {
-    const std::string admitted = AdmitTipText(typed.toUtf8().toStdString());
+    const std::string admitted = AdmitTipText(typed.toUtf8().toStdString(), encoding_);
     if (admitted.empty()) return {};
     std::vector<std::size_t> offsets;
     const TipContent content = ContentWithOffsets(offsets);
     const QTextCursor cursor = textCursor();
     const std::size_t taken = FittingInsertion(content, offsets[static_cast<std::size_t>(cursor.selectionStart())],
                                                offsets[static_cast<std::size_t>(cursor.selectionEnd())], admitted,
-                                               ColourOf(cursor.charFormat()), fits_);
-    return QString::fromStdString(GbkToUtf8(std::string_view(admitted).substr(0, taken)));
+                                               ColourOf(cursor.charFormat()), fits_, encoding_);
+    return QString::fromStdString(ToUtf8(std::string_view(admitted).substr(0, taken), encoding_));
 }
 
 void TipEdit::StepHistory(bool back) {

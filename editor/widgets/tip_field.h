@@ -1,6 +1,7 @@
 #pragma once
-// A tip field: a one-line rich-text edit, white on black, showing a tip's plain GBK text in its
-// colours and giving back what it shows in the same form, bytes that are no GBK character included.
+// A tip field: a one-line rich-text edit, white on black, showing a tip's plain text (in its key file's
+// encoding) in its colours and giving back what it shows in the same form, bytes that are no character
+// of the encoding included.
 
 #include <QTextEdit>
 #include <functional>
@@ -16,11 +17,14 @@ public:
     // Read-only until told otherwise.
     explicit TipEdit(QWidget* parent = nullptr);
 
-    // Shows the plain GBK text with its colours, the caret at the start and white for newly typed
+    // The encoding of the contents set and given back from now on; GBK until told otherwise.
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+
+    // Shows the plain text with its colours, the caret at the start and white for newly typed
     // text; clears the undo history.
     void setContent(const TipContent& content);
     // What the field shows: exactly the content last set until the user edits it; a typed
-    // character GBK lacks becomes "?".
+    // character the encoding lacks becomes "?".
     TipContent content() const;
     // The content the selection would have once given the colour; the content itself without a selection.
     TipContent colouredContent(Rgb colour) const;
@@ -53,6 +57,7 @@ private:
     // Undoes (back) or redoes one step of the field's history when what it brings back fits the room.
     void StepHistory(bool back);
 
+    TextEncoding encoding_ = TextEncoding::Gbk;
     bool showing_ = false;
     std::function<bool(const TipContent&)> fits_ = [](const TipContent&) { return true; };
 };

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -473,6 +474,51 @@ TEST_F(CardEditorTest, LongChineseLevelTipsStopAtTheListsRoomAndKeepEveryLevel) 
 
     form->btSaveClick();
     EXPECT_NE(ReadFile(keyFilePath()).find("," + level3), std::string::npos);
+}
+
+// A Chinese player's file, in either encoding: shown as Chinese, its tip follows a new key in its own words, and
+// the save keeps the file's encoding and every line it did not change.
+TEST_F(CardEditorTest, AChinesePlayersTipFollowsTheKeyInTheFilesOwnEncoding) {
+    constexpr int kFootman = 32;
+    for (const char* fixture : {"zh-cn-gbk.txt", "zh-cn.txt"}) {
+        SCOPED_TRACE(fixture);
+        const std::string original = ReadFile(std::string(KEYCARD_FIXTURES) + "/real/" + fixture);
+        const bool utf8 = std::string_view(fixture) == "zh-cn.txt";
+        Open(original);
+        // The game's own file in the game's own encoding is not named; in UTF-8 it is, with its encoding.
+        EXPECT_EQ(form->windowTitle().startsWith(QStringLiteral("customkeys.txt (UTF-8) - ")), utf8);
+        ASSERT_TRUE(Select(kFootman));
+        ClickCommand("CmdStop");
+        EXPECT_EQ(TipText("etTip"), QStringLiteral("S停止"));
+        PressKey("etHotKey", Qt::Key_W);
+        Leave(Find("etHotKey"));
+        EXPECT_EQ(TipText("etTip"), QStringLiteral("W停止"));
+        form->btSaveClick();
+
+        const std::string chinese = utf8 ? "\xE5\x81\x9C\xE6\xAD\xA2" : "\xCD\xA3\xD6\xB9";  // 停止
+        EXPECT_EQ(Record("CmdStop").value(Field::Tip), "|cffffcc00W|r" + chinese);
+        // Only the two lines of Stop changed.
+        const std::string before = "[CmdStop]\r\nTip=|cffffcc00S|r" + chinese + "\r\nHotkey=S\r\n";
+        std::string expected = original;
+        ASSERT_NE(expected.find(before), std::string::npos);
+        expected.replace(expected.find(before), before.size(),
+                         "[CmdStop]\r\nTip=|cffffcc00W|r" + chinese + "\r\nHotKey=W\r\n");
+        EXPECT_EQ(ReadFile(keyFilePath()), expected);
+        form.reset();
+        std::filesystem::remove(keyFilePath());
+        std::filesystem::remove(keyFilePath() + ".bak");
+    }
+}
+
+// Storm, Earth, And Fire has one level: its tip is one text though it holds commas.
+TEST_F(CardEditorTest, ATipThatHoldsCommasButHasOneLevelTakesOneRow) {
+    constexpr int kPandarenBrewmaster = 4;
+    Open();
+    ASSERT_TRUE(Select(kPandarenBrewmaster));
+    ClickCommand("ANef");
+    EXPECT_EQ(TipText("etTip"), QStringLiteral("Storm, Earth, And Fire"));
+    EXPECT_FALSE(Shown("etTip1"));
+    EXPECT_EQ(TipText("etResearchTip"), QStringLiteral("Learn Storm, Earth, And Fire"));
 }
 
 TEST(CardEditorWithoutTableTest, HandlersTouchNothingWhenTheStartUpEndedEarly) {

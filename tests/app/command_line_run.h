@@ -14,6 +14,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunKeycard(const std::vector<std::string>& args);
+// Run on a system whose language is English unless told otherwise.
+Outcome RunKeycard(const std::vector<std::string>& args, Language systemLanguage = Language::English);
 
 }  // namespace keycard::testing

@@ -4,10 +4,10 @@
 
 namespace keycard::testing {
 
-Outcome RunKeycard(const std::vector<std::string>& args) {
+Outcome RunKeycard(const std::vector<std::string>& args, Language systemLanguage) {
     std::ostringstream out;
     std::ostringstream err;
-    CommandLineResult result = RunCommandLine(args, out, err);
+    CommandLineResult result = RunCommandLine(args, out, err, systemLanguage);
     return {std::move(result), out.str(), err.str()};
 }
 

@@ -63,7 +63,7 @@ TEST(CommandLine, LangOverridesTheSystemsLanguage) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang"}, {"--lang", "fr"}, {"--lang", "zh"}}) {
         const Outcome bad = RunKeycard(args);
         EXPECT_EQ(bad.result.exitCode, 2);
-        EXPECT_TRUE(bad.err.starts_with("keycard: --lang takes zh_CN or en\nusage:")) << bad.err;
+        EXPECT_EQ(bad.err, "keycard: --lang takes zh_CN or en, once\nsee keycard --help\n");
     }
 }
 
@@ -170,13 +170,14 @@ TEST(CommandLine, SetStoresUtf8ArgumentsAsGbkAndRefusesWhatGbkCannotStore) {
 TEST(CommandLine, ValuesWithOuterBlanksOrQuotesSurviveASave) {
     TempDir dir;
     const std::string path = dir.File("customkeys.txt");
-    const Outcome set = RunKeycard({"set", "--file", path, "CmdMove.Tip= padded\t", "CmdMove.UnTip=\"quoted\"",
+    // A value given in quotes is the text inside them, as in the key file.
+    const Outcome set = RunKeycard({"set", "--file", path, "CmdMove.Tip= padded\t", "CmdMove.UnTip=\"\"quoted\"\"",
                                  "CmdMove.ResearchTip='single'", "CmdMove.ReviveTip=\""});
     ASSERT_EQ(set.result.exitCode, 0) << set.err;
     EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nTip=\" padded\t\"\r\nUnTip=\"\"quoted\"\"\r\n"
-                              "ResearchTip=\"'single'\"\r\nReviveTip=\"\r\n");
+                              "ResearchTip=single\r\nReviveTip=\"\r\n");
     const std::vector<std::string> dumped = Lines(RunKeycard({"dump", "--file", path}).out);
-    EXPECT_EQ(dumped.at(0), "0\tCmdMove\tM\t padded\\t\t\t\"quoted\"\t\t'single'\t\"\t");
+    EXPECT_EQ(dumped.at(0), "0\tCmdMove\tM\t padded\\t\t\t\"quoted\"\t\tsingle\t\"\t");
 }
 
 // A stream that takes no byte, as standard output on a full disk.
@@ -194,7 +195,7 @@ TEST(CommandLine, OutputThatCannotBeWrittenFailsTheCommand) {
          {std::vector<std::string>{"--help"}, {"--version"}, {"dump", "--file", path}, {"check", "--file", path}}) {
         FullStream out;
         std::ostringstream err;
-        EXPECT_EQ(RunCommandLine(args, out, err).exitCode, 1) << args.front();
+        EXPECT_EQ(RunCommandLine(args, out, err, Language::English).exitCode, 1) << args.front();
         EXPECT_NE(err.str().find("cannot write"), std::string::npos) << args.front();
     }
 }
@@ -315,6 +316,107 @@ TEST(CommandLine, CheckReportsClashesOfAGivenFileOrOfTheGamesOwn) {
     EXPECT_EQ(noInstallPath.result.exitCode, 2);
     EXPECT_NE(noInstallPath.err.find("--file"), std::string::npos);
     EXPECT_EQ(RunKeycard({"check", "extra"}).result.exitCode, 2);
+}
+
+
+// The stricter command line: --lang anywhere, one-line usage errors, messages in the user's language, hot keys
+// checked, what is no key file refused, a path's other-case twin taken, a missing --from a usage error.
+TEST(CommandLine, StricterArgumentsAndMessagesInTheUsersLanguage) {
+    TempDir dir;
+    const std::string kMine = "[CmdMove]\r\nHotkey=M\r\n";
+    const std::string path = dir.Write("CustomKeys.txt", kMine);
+    const std::string twin = dir.File("customkeys.TXT");  // names no file, but CustomKeys.txt is there
+    const std::string binary = dir.Write("binary.txt", std::string("[CmdMove]\r\nHotkey=M\r\n\0", 23));
+    const std::string missing = dir.File("missing.txt");
+    const struct {
+        std::vector<std::string> args;
+        Language system;
+        int exitCode;
+        std::string err;  // the whole of it, when given
+    } cases[] = {
+        {{"set", "--file", path}, Language::English,
+         2, "keycard: set needs at least one SECTION.KEY=VALUE\nsee keycard --help\n"},
+        {{"set", "--file", path}, Language::Chinese, 2, "keycard: set 至少需要一个 SECTION.KEY=VALUE\n详见 keycard --help\n"},
+        {{"--lang", "en", "--lang", "en"}, Language::English, 2, "keycard: --lang takes zh_CN or en, once\nsee keycard --help\n"},
+        {{"set", "--file", path, "CmdMove.Hotkey=VV"}, Language::English, 2,
+         "keycard: the value 'VV' of CmdMove.Hotkey is no hot key: one letter A-Z or digit per level, at most three "
+         "levels separated by commas, or a key code such as 512\nsee keycard --help\n"},
+        {{"set", "--file", path, "CmdMove.Hotkey=\xE2\x82\xAC"}, Language::English, 2, ""},
+        {{"set", "--file", path, "CmdMove.Hotkey=\xC3\xA9"}, Language::English, 2, ""},
+        {{"set", "--file", path, "CmdMove.Hotkey=A,B,C,D"}, Language::English, 2, ""},
+        {{"set", "--file", path, "CmdMove.Unhotkey=A,"}, Language::English, 2, ""},
+        {{"set", "--file", path, "CmdMove.ResearchHotkey=1234567890"}, Language::English, 2, ""},  // past its room
+        {{"set", "--file", binary, "CmdMove.Hotkey=Q"}, Language::English, 1,
+         "keycard: " + binary + " is not a key file (it holds a zero byte); nothing was changed\n"},
+        {{"grid", "--layout", "qwerty", "--file", binary}, Language::Chinese, 1,
+         "keycard: " + binary + " 不是热键文件（它含有零字节），未作修改\n"},
+        {{"import", "--from", path, "--file", binary}, Language::English, 1, ""},
+        {{"import", "--from", missing, "--file", path}, Language::English, 2,
+         "keycard: cannot import " + missing + ": No such file or directory\n"},
+        {{"import", "--from", missing, "--file", path}, Language::Chinese, 2,
+         "keycard: 无法导入 " + missing + "：No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = c.args[0] + " " + c.args[c.args.size() - 1];
+        const Outcome run = RunKeycard(c.args, c.system);
+        EXPECT_EQ(run.result.exitCode, c.exitCode) << trace << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << trace;
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err) << trace;
+        } else {
+            EXPECT_FALSE(run.err.empty()) << trace;
+        }
+        if (c.exitCode == 2 && c.args[0] != "import") {
+            EXPECT_EQ(Lines(run.err).size(), 2u) << trace;
+        }
+        EXPECT_EQ(ReadFile(path), kMine) << trace;
+    }
+    EXPECT_EQ(ReadFile(binary), std::string("[CmdMove]\r\nHotkey=M\r\n\0", 23));
+
+    // --lang anywhere, also as --lang=en; else the system's language.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "--file", path, "--lang", "en"},
+                                                 {"--lang=en", "check", "--file", path}}) {
+        EXPECT_EQ(Lines(RunKeycard(args, Language::Chinese).out).back(), "2 hotkey clashes on 1 command card");
+    }
+    EXPECT_EQ(Lines(RunKeycard({"check", "--file", path}, Language::Chinese).out).back(), "共 2 处热键冲突，涉及 1 张命令卡");
+    const Outcome grid = RunKeycard({"grid", "--layout", "qwerty", "--file", dir.Write("grid.txt", "")}, Language::Chinese);
+    EXPECT_EQ(grid.result.exitCode, 0);
+    EXPECT_TRUE(grid.out.ends_with(" 个命令已更改\n")) << grid.out;
+
+    // Valid keys: one per level, a key code; and the file named in other case is the one written.
+    for (const char* value : {"q,w,e", "512", "7"}) {
+        EXPECT_EQ(RunKeycard({"set", "--file", twin, std::string("CmdMove.Hotkey=") + value}).result.exitCode, 0) << value;
+    }
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nHotKey=7\r\n");
+    EXPECT_FALSE(std::filesystem::exists(twin));
+}
+
+// A text that holds commas is one text when its command has one level: written quoted, it reaches the game whole.
+TEST(CommandLine, AQuotedValueIsOneTextAndStaysQuoted) {
+    TempDir dir;
+    const std::string path = dir.File("customkeys.txt");
+    ASSERT_EQ(RunKeycard({"set", "--file", path, "CmdMove.Tip=\"a,b\"", "ANef.ResearchTip=Learn x, y"}).result.exitCode, 0);
+    EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nTip=\"a,b\"\r\n[ANef]\r\nResearchTip=\"Learn x, y\"\r\n");
+    const std::vector<std::string> dumped = Lines(RunKeycard({"dump", "--file", path}).out);
+    EXPECT_EQ(dumped.at(0), "0\tCmdMove\tM\ta,b\t\t\t\t\t\t");
+}
+
+// The same commands in GBK and in UTF-8 dump alike; --raw shows each file's own bytes; set writes UTF-8 into a
+// UTF-8 file.
+TEST(CommandLine, Utf8KeyFilesDumpLikeTheirGbkTwinAndTakeUtf8Values) {
+    const std::string fixtures = std::string(KEYCARD_FIXTURES) + "/real/";
+    const Outcome utf8 = RunKeycard({"dump", "--file", fixtures + "zh-cn.txt"});
+    const Outcome gbk = RunKeycard({"dump", "--file", fixtures + "zh-cn-gbk.txt"});
+    ASSERT_EQ(utf8.result.exitCode, 0);
+    EXPECT_EQ(utf8.out, gbk.out);
+    EXPECT_NE(utf8.out.find("|cffffcc00S|r停止"), std::string::npos);
+    EXPECT_NE(RunKeycard({"dump", "--raw", "--file", fixtures + "zh-cn-gbk.txt"}).out.find("|cffffcc00S|r\xCD\xA3\xD6\xB9"),
+              std::string::npos);
+
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", "\xEF\xBB\xBF[CmdMove]\r\nTip=x\r\n");
+    ASSERT_EQ(RunKeycard({"set", "--file", path, "CmdMove.Tip=移动 \xF0\x9F\x98\x80"}).result.exitCode, 0);
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF[CmdMove]\r\nTip=移动 \xF0\x9F\x98\x80\r\n");
 }
 
 }  // namespace

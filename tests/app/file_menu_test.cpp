@@ -14,6 +14,7 @@
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/unit_tree_view.h"
 #include "keyfile/hotkey_table.h"
+#include "keyfile/key_file_import.h"
 
 namespace keycard {
 namespace {
@@ -46,7 +47,7 @@ struct Window : testing::GameWindow {
     }
     // Lays a grid over the table: unsaved edits of many commands.
     void edit(const char* layout = "qwerty") {
-        dialogs.expectGridQuestion(kGridQuestion, GridChoices{});
+        dialogs.expectGridQuestion(kGridQuestion, Answer::Yes);
         form->GridPresetClick(QString::fromUtf8(layout));
         ASSERT_TRUE(unsaved());
     }
@@ -59,14 +60,14 @@ struct Window : testing::GameWindow {
 TEST(OpenTest, OpenThenSaveEditsTheOpenedFileOnly) {
     Window window;
     EXPECT_EQ(window.moveKey(), "Q");
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("customkeys.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("customkeys.txt (GBK) - ") + MainWindowTitle());
     EXPECT_EQ(window.find<QAction>("actOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 
     window.open(window.otherFile());
     EXPECT_EQ(window.dialogs.pickerStarts().back(), QString::fromStdString(window.dir.path().string()));
     EXPECT_EQ(window.form->keyFilePath(), window.otherFile());
     EXPECT_EQ(window.moveKey(), "W");
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("other.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("other.txt (GBK) - ") + MainWindowTitle());
     EXPECT_FALSE(window.unsaved());
 
     window.edit();
@@ -141,7 +142,7 @@ TEST(SaveAsTest, WritesTheCurrentFileWithTheEditsToTheNewPathAndGoesOnThere) {
     window.dialogs.expectSaveKeyFile(QString::fromStdString(fresh));
     window.trigger("actSaveAs");
     EXPECT_EQ(window.form->keyFilePath(), fresh);
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("fresh.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("fresh.txt (GBK) - ") + MainWindowTitle());
     EXPECT_FALSE(window.unsaved());
     EXPECT_EQ(ReadFile(window.gameFile()), kGameKeys);
     const std::string saved = ReadFile(fresh);
@@ -181,7 +182,7 @@ TEST(SaveAsTest, AFailedWriteKeepsTheWindowOnTheOldFileWithItsUnsavedState) {
     window.trigger("actSaveAs");
     EXPECT_EQ(window.form->keyFilePath(), window.gameFile());
     EXPECT_TRUE(window.unsaved());
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("customkeys.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("customkeys.txt (GBK) - ") + MainWindowTitle());
 
     window.dialogs.expectSaveKeyFile(std::nullopt);
     window.trigger("actSaveAs");
@@ -215,6 +216,22 @@ TEST(ImportTest, TakesTheOtherFilesValuesAsUnsavedEditsAndRefreshesTheCard) {
         EXPECT_EQ((*window.form->hotkeyTable())[i].values, other[i].values) << other[i].sectionName;
     }
     EXPECT_EQ(window.find<HotkeyField>("etHotKey")->text().toStdString(), other[blizzard].value(Field::Hotkey));
+}
+
+TEST(ImportTest, TheReportNamesTheCommandsWhoseValuesTheFileCannotHold) {
+    Window window;
+    const std::string other = window.dir.Write("utf8.txt", "[CmdStop]\r\nTip=\xE5\x81\x9C \xF0\x9F\x98\x80\r\n");
+    std::string problem;
+    HotkeyTable expected = *window.form->hotkeyTable();
+    const int changed = ImportHotkeys(expected, TextEncoding::Gbk, *LoadNamedKeyFile(other, problem)).changed;
+    window.dialogs.expectOpenKeyFile(QString::fromStdString(other));
+    window.dialogs.expectMessage(QStringLiteral("已从 %1 导入，%2 个命令的热键或说明有变化。\n"
+                                                "这些命令的值无法以 GBK 保存，未导入：CmdStop")
+                                     .arg(QString::fromStdString(other))
+                                     .arg(changed),
+                                 Buttons::Ok, Answer::Ok);
+    window.trigger("actImport");
+    EXPECT_EQ(window.record("CmdStop").value(Field::Tip), expected[*FindCommandBySection("CmdStop")].value(Field::Tip));
 }
 
 TEST(BackupTest, SaveKeepsTheOriginalOnce) {
@@ -257,7 +274,7 @@ TEST(KeyFileOptionTest, TheWindowEditsTheGivenFileAndAFolderMeansItsKeyFile) {
         Window window(scratch.File("new.txt"));  // a file that doesn't exist yet: the defaults
         EXPECT_EQ(window.form->keyFilePath(), scratch.File("new.txt"));
         EXPECT_EQ(window.moveKey(), "M");
-        EXPECT_EQ(window.form->windowTitle(), QStringLiteral("new.txt - ") + MainWindowTitle());
+        EXPECT_EQ(window.form->windowTitle(), QStringLiteral("new.txt (GBK) - ") + MainWindowTitle());
     }
     TempDir scratch;
     const std::string folder = scratch.File("Warcraft III");
@@ -265,7 +282,7 @@ TEST(KeyFileOptionTest, TheWindowEditsTheGivenFileAndAFolderMeansItsKeyFile) {
     ScriptedDialogs dialogs;
     TForm1 form(dialogs, HiveLocation{scratch.File("user.reg"), std::nullopt}, folder);
     EXPECT_EQ(form.keyFilePath(), scratch.File("Warcraft III/customkeys.txt"));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("CustomKeys.txt - ") + MainWindowTitle());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("CustomKeys.txt (GBK) - ") + MainWindowTitle());
     EXPECT_EQ((*form.hotkeyTable())[static_cast<std::size_t>(*FindCommandBySection("CmdMove"))].value(Field::Hotkey), "W");
 
     // Something that is no key file is refused, and the game's file is edited instead.

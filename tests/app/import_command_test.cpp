@@ -40,6 +40,22 @@ TEST(ImportCommand, TakesTheOtherFilesCommandsKeepsTheRestAndBacksUp) {
     EXPECT_EQ(RunKeycard({"import", "--file", path, "--from", kFixture}).out, "0 commands changed\n");
 }
 
+// A UTF-8 file into a GBK one: its Chinese arrives as GBK, and what GBK cannot hold is left out and named.
+TEST(ImportCommand, ConvertsIntoTheKeyFilesEncodingAndNamesWhatItLeavesOut) {
+    TempDir dir;
+    const std::string path = dir.Write("customkeys.txt", kMine);
+    const std::string other = dir.Write("other.txt", "[CmdStop]\r\nHotkey=W\r\nTip=\xE5\x81\x9C \xF0\x9F\x98\x80\r\n"
+                                                      "[CmdAttack]\r\nTip=\xE6\x94\xBB\xE5\x87\xBB\r\n");
+    const Outcome run = RunKeycard({"import", "--from", other, "--file", path});
+    EXPECT_EQ(run.result.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "keycard: left out, as GBK cannot hold their values: CmdStop\n");
+    const HotkeyTable after = LoadHotkeyTable(path);
+    const CommandRecord& stop = after[*FindCommandBySection("CmdStop")];
+    EXPECT_EQ(stop.value(Field::Hotkey), "W");
+    EXPECT_EQ(stop.value(Field::Tip), CommandCatalog()[*FindCommandBySection("CmdStop")].value(Field::Tip));
+    EXPECT_EQ(after[*FindCommandBySection("CmdAttack")].value(Field::Tip), "\xB9\xA5\xBB\xF7");  // 攻击 in GBK
+}
+
 TEST(ImportCommand, ABadOtherFileOrBadArgumentsWriteNothing) {
     TempDir dir;
     const std::string path = dir.Write("customkeys.txt", kMine);
@@ -49,7 +65,7 @@ TEST(ImportCommand, ABadOtherFileOrBadArgumentsWriteNothing) {
         int exitCode;
         std::string err;
     } cases[] = {
-        {{"import", "--from", dir.File("missing.txt"), "--file", path}, 1, "No such file or directory"},
+        {{"import", "--from", dir.File("missing.txt"), "--file", path}, 2, "No such file or directory"},
         {{"import", "--from", dir.path().string(), "--file", path}, 1, "Is a directory"},
         {{"import", "--from", binary, "--file", path}, 1, "not a text file"},
         {{"import", "--file", path}, 2, "import needs --from OTHER"},

@@ -57,7 +57,7 @@ struct Window : testing::GameWindow {
         return false;
     }
     void edit(const char* layout = "qwerty") {
-        dialogs.expectGridQuestion(QStringLiteral("网格热键将改变 "), GridChoices{});
+        dialogs.expectGridQuestion(QStringLiteral("网格热键将改变 "), Answer::Yes);
         form->GridPresetClick(QString::fromUtf8(layout));
     }
 };
@@ -141,7 +141,7 @@ TEST_F(KeyFileWindowTest, OpeningAnotherFileEmptiesTheColumn) {
     EXPECT_FALSE(window.columnShown());
     EXPECT_FALSE(window.cardShown());
     EXPECT_EQ(window.find<QLabel>("keyFileStatus")->toolTip(), QString::fromStdString(other));
-    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("other.txt - ") + MainWindowTitle());
+    EXPECT_EQ(window.form->windowTitle(), QStringLiteral("other.txt (GBK) - ") + MainWindowTitle());
 }
 
 TEST_F(KeyFileWindowTest, ASaveOverAnotherProgramsChangesReloadsTheTableAndTheCard) {
@@ -213,8 +213,8 @@ TEST_F(KeyFileWindowTest, WithoutAGameFolderTheKeyFileIsKeycardsOwnAndAFolderCan
         const std::string own = dir.File("config/keycard/CustomKeys.txt");
         EXPECT_EQ(form.keyFilePath(), own);
         EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("keyFileStatus"))->toolTip(), QString::fromStdString(own));
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("CustomKeys.txt - ") + MainWindowTitle());
-        dialogs.expectGridQuestion(QStringLiteral("网格热键将改变 "), GridChoices{});
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("CustomKeys.txt (GBK) - ") + MainWindowTitle());
+        dialogs.expectGridQuestion(QStringLiteral("网格热键将改变 "), Answer::Yes);
         form.GridPresetClick(QStringLiteral("qwerty"));
         form.btSaveClick();
         EXPECT_TRUE(std::filesystem::is_regular_file(own));

@@ -146,7 +146,7 @@ TEST(LanguageTest, TheWindowSpeaksEachLanguage) {
         LanguageScope language(c.language);
         Window window;
         TForm1& form = *window.form;
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("customkeys.txt - ") + c.title);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("customkeys.txt (GBK) - ") + c.title);
         EXPECT_EQ(window.find<QPushButton>("btSave")->text(), c.save);
         EXPECT_EQ(window.find<QRadioButton>("radType")->text(), c.sortByType);
         EXPECT_EQ(window.find<QMenu>("menuFile")->title(), c.fileMenu);

@@ -53,12 +53,12 @@ TEST(GridMenuTest, APresetAsksThenLaysOutTheTableAndRefreshesTheColumn) {
     window.clickSlot(8);  // Blizzard
     EXPECT_EQ(window.find<HotkeyField>("etHotKey")->key(), 'B');
 
-    window.dialogs.expectGridQuestion(kGridQuestion, std::nullopt);
+    window.dialogs.expectGridQuestion(kGridQuestion, Answer::No);
     window.trigger("actGridQwerty");
     EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "B");
     EXPECT_FALSE(window.find("btSave")->isEnabled());
 
-    window.dialogs.expectGridQuestion(kGridQuestion, GridChoices{});
+    window.dialogs.expectGridQuestion(kGridQuestion, Answer::Yes);
     window.trigger("actGridAzerty");
     EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "W");
     EXPECT_EQ(window.record("AHbz").value(Field::ResearchHotkey), "A");
@@ -78,11 +78,21 @@ TEST(GridMenuTest, TipsStayWhenAutomaticTipsAreOffAndACustomGridWorks) {
     window.dialogs.expectGridKeys(std::nullopt);
     window.trigger("actGridCustom");
     window.dialogs.expectGridKeys(QStringLiteral("1234QWERASDF"));
-    window.dialogs.expectGridQuestion(kGridQuestion, GridChoices{});
+    window.dialogs.expectGridQuestion(kGridQuestion, Answer::Yes);
     window.trigger("actGridCustom");
+    EXPECT_TRUE(window.dialogs.offeredGridChoices().keepTips);
     EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "1");
     EXPECT_EQ(window.record("CmdMove").value(Field::Tip), CommandCatalog()[0].value(Field::Tip));
     EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "A");
+}
+
+TEST(GridMenuTest, TheQuestionsKeepTipsBoxKeepsTheTipsThoughAutomaticTipsAreOn) {
+    Window window;
+    window.dialogs.expectGridQuestion(kGridQuestion, Answer::Yes, true);
+    window.trigger("actGridAzerty");
+    EXPECT_FALSE(window.dialogs.offeredGridChoices().keepTips);
+    EXPECT_EQ(window.record("CmdMove").value(Field::Hotkey), "A");
+    EXPECT_EQ(window.record("CmdMove").value(Field::Tip), CommandCatalog()[0].value(Field::Tip));
 }
 
 TEST(ClashListTest, ListsTheDefaultsClashesAndADoubleClickLandsOnTheCardAndButton) {

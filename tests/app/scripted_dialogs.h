@@ -27,11 +27,12 @@ public:
     void expectSaveKeyFile(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
     void expectGridKeys(std::optional<QString> answer);
+    // The next dialog is the grid question, its text starting with textStart; it gets answer, with 保留说明 set to
+    // keepTips and the reset of the positions to resetPositions (each left as offered when nullopt).
+    void expectGridQuestion(const QString& textStart, Answer answer, std::optional<bool> keepTips = std::nullopt,
+                            std::optional<bool> resetPositions = std::nullopt);
     // The next dialog is the clash list; answer is the row double-clicked, nullopt closes it.
     void expectClashList(std::optional<int> answer);
-    // The next dialog is the grid question, its text starting with textStart, answered Yes with choices, or No for
-    // nullopt.
-    void expectGridQuestion(const QString& textStart, std::optional<GridChoices> choices);
     // The next dialog is a context menu; answer is the item chosen, nullopt closes it.
     void expectMenu(std::optional<int> answer);
     // The next dialog is the list of versions to restore; answer is the row chosen, nullopt cancels it.
@@ -43,6 +44,8 @@ public:
     const QStringList& captions() const { return captions_; }     // of the message boxes shown, in order
     const std::vector<QUrl>& openedUrls() const { return urls_; }
     const QStringList& pickerStarts() const { return pickerStarts_; }
+    // The choices the last grid question offered, before the scripted answer changed them.
+    const GridChoices& offeredGridChoices() const { return offeredGridChoices_; }
 
     Answer message(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
     // Scripted as a message box with an OK button.
@@ -55,9 +58,9 @@ public:
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
     void openUrl(const QUrl& url) override { urls_.push_back(url); }
     std::optional<QString> chooseGridKeys(QWidget* owner) override;
+    Answer askGrid(QWidget* owner, const QString& text, const QString& caption, GridChoices& choices) override;
     std::optional<int> showClashList(QWidget* owner, const std::vector<ClashListRow>& rows,
                                      const QString& summary) override;
-    std::optional<GridChoices> askGrid(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<int> chooseFromMenu(QWidget* owner, const QStringList& items, const QPoint& at) override;
     // The items of the last context menu.
     const QStringList& menuItems() const { return menuItems_; }
@@ -83,7 +86,8 @@ private:
         std::optional<QString> file = {};
         std::optional<QColor> color = {};
         std::optional<int> row = {};
-        std::optional<GridChoices> grid = {};
+        std::optional<bool> keepTips = {};
+        std::optional<bool> resetPositions = {};
     };
 
     // The next step when it is of kind; otherwise fails the test and gives nothing.
@@ -98,6 +102,7 @@ private:
     QStringList menuItems_;
     std::vector<RestoreRow> restoreRows_;
     QString restoreText_;
+    GridChoices offeredGridChoices_;
 };
 
 }  // namespace keycard::testing

@@ -59,12 +59,18 @@ void ScriptedDialogs::expectGridKeys(std::optional<QString> answer) {
     script_.push_back({.kind = Kind::GridKeys, .file = std::move(answer)});
 }
 
-void ScriptedDialogs::expectClashList(std::optional<int> answer) {
-    script_.push_back({.kind = Kind::ClashList, .row = answer});
+void ScriptedDialogs::expectGridQuestion(const QString& textStart, Answer answer, std::optional<bool> keepTips,
+                                         std::optional<bool> resetPositions) {
+    EXPECT_TRUE(Offers(Buttons::YesNo, answer)) << "the grid question has Yes and No: " << textStart.toStdString();
+    script_.push_back({.kind = Kind::GridQuestion,
+                       .text = textStart,
+                       .answer = answer,
+                       .keepTips = keepTips,
+                       .resetPositions = resetPositions});
 }
 
-void ScriptedDialogs::expectGridQuestion(const QString& textStart, std::optional<GridChoices> choices) {
-    script_.push_back({.kind = Kind::GridQuestion, .text = textStart, .grid = choices});
+void ScriptedDialogs::expectClashList(std::optional<int> answer) {
+    script_.push_back({.kind = Kind::ClashList, .row = answer});
 }
 
 void ScriptedDialogs::expectMenu(std::optional<int> answer) {
@@ -133,19 +139,23 @@ std::optional<QString> ScriptedDialogs::chooseGridKeys(QWidget*) {
     return step ? step->file : std::nullopt;
 }
 
+Answer ScriptedDialogs::askGrid(QWidget*, const QString& text, const QString& caption, GridChoices& choices) {
+    captions_.push_back(caption);
+    offeredGridChoices_ = choices;
+    const std::unique_ptr<Step> step = take(Kind::GridQuestion, text);
+    if (!step) return Answer::No;
+    const bool matches = text.startsWith(step->text);
+    EXPECT_TRUE(matches) << "grid question shows \"" << text.toStdString() << "\"";
+    if (step->keepTips) choices.keepTips = *step->keepTips;
+    if (step->resetPositions) choices.resetPositions = *step->resetPositions;
+    return matches ? step->answer : Answer::No;
+}
+
 std::optional<int> ScriptedDialogs::showClashList(QWidget*, const std::vector<ClashListRow>& rows, const QString& summary) {
     clashRows_ = rows;
     clashSummary_ = summary;
     const std::unique_ptr<Step> step = take(Kind::ClashList, summary);
     return step ? step->row : std::nullopt;
-}
-
-std::optional<GridChoices> ScriptedDialogs::askGrid(QWidget*, const QString& text, const QString& caption) {
-    captions_.push_back(caption);
-    const std::unique_ptr<Step> step = take(Kind::GridQuestion, text);
-    if (!step) return std::nullopt;
-    EXPECT_TRUE(text.startsWith(step->text)) << "the grid question \"" << text.toStdString() << "\"";
-    return text.startsWith(step->text) ? step->grid : std::nullopt;
 }
 
 std::optional<int> ScriptedDialogs::chooseFromMenu(QWidget*, const QStringList& items, const QPoint&) {

@@ -32,7 +32,10 @@ TEST_F(RunCheckTest, MissingNamedKeyFileIsAnError) {
     std::ostringstream out, err;
     EXPECT_EQ(RunCheck(path, out, err), 2);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "keycard: cannot read " + path + ": No such file or directory\n");
+    EXPECT_EQ(err.str(), "keycard: 无法读取 " + path + "：No such file or directory\n");
+    std::ostringstream english;
+    EXPECT_EQ(RunCheck(path, out, english, Language::English), 2);
+    EXPECT_EQ(english.str(), "keycard: cannot read " + path + ": No such file or directory\n");
 }
 
 TEST_F(RunCheckTest, ReportsAClashFromTheKeyFile) {

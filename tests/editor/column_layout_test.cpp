@@ -107,6 +107,14 @@ TEST(LayOutColumn, HeroRevivesAndAwakens) {
                                       {C::labAwakenTip, 352, ""}});
 }
 
+TEST(LayOutColumn, ATipOfOneLevelIsOneRowWhateverCommasItHolds) {
+    const CommandRecord& stormEarthAndFire = CommandCatalog()[*FindCommandBySection("ANef")];
+    const ColumnLayout layout = LayOutColumn(stormEarthAndFire);
+    EXPECT_EQ(layout[C::etTip].piece, "Storm, |cffffcc00E|rarth, And Fire");
+    EXPECT_FALSE(layout[C::etTip1].visible);
+    EXPECT_EQ(layout[C::etResearchTip].piece, "Learn Storm, |cffffcc00E|rarth, And Fire");
+}
+
 TEST(LayOutColumn, TheLargestColumnOfTheCatalogEndsAt464) {
     int lowest = 0;
     for (const CommandRecord& record : CommandCatalog()) {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "keyfile/value_lists.h"
 
@@ -37,7 +38,7 @@ const CommandRecord kSwords = Record({{Field::Hotkey, "S,S,S"},
                                       {Field::Tip, "Iron |cffffcc00S|r,Steel |cffffcc00S|r,Mithril |cffffcc00S|r"}});
 
 TEST(CommandEditor, LeavingRebuildsTipsOnlyForANewKey) {
-    const CommandRecord stored = Record({{Field::Hotkey, "Q"}, {Field::Tip, "My |cffff0000own|r tip"}});
+    const CommandRecord stored = Record({{Field::Hotkey, "Q"}, {Field::Tip, "Quick |cffffcc00Q|r|cffff0000own|r"}});
     CommandEditor editor;
     editor.Show(stored);
     ASSERT_EQ(editor.key(H::etHotKey), 'Q');
@@ -48,16 +49,45 @@ TEST(CommandEditor, LeavingRebuildsTipsOnlyForANewKey) {
         const char* tip;
     };
     const Step steps[] = {
-        {'Q', false, "My |cffff0000own|r tip"},   // entered and left unchanged: the own tip stays
-        {'W', true, "Move -- (|cffffcc00W|r)"},   // Q to W
-        {'Q', false, "Move -- (|cffffcc00Q|r)"},  // W back to Q: rebuilt for Q, not restored
-        {'Q', false, "Move -- (|cffffcc00Q|r)"},
-        {'v', true, "Mo|cffffcc00v|re"},
+        {'Q', false, "Quick |cffffcc00Q|r|cffff0000own|r"},  // entered and left unchanged: the tip stays
+        {'W', true, "Quick |cffffcc00W|r|cffff0000own|r"},   // a letter standing alone takes the new key
+        {'Q', false, "Quick |cffffcc00Q|r|cffff0000own|r"},
+        {'Q', false, "Quick |cffffcc00Q|r|cffff0000own|r"},
+        {'v', true, "Quick |cffffcc00V|r|cffff0000own|r"},
     };
     for (const Step& step : steps) {
         editor.SetKey(H::etHotKey, step.key);
-        EXPECT_EQ(editor.LeaveHotKeyField(H::etHotKey, true, stored, kMove), step.saveEnabled) << char(step.key);
+        EXPECT_EQ(editor.LeaveHotKeyField(H::etHotKey, true, stored), step.saveEnabled) << char(step.key);
         EXPECT_EQ(editor.readTip(T::etTip), step.tip) << char(step.key);
+    }
+}
+
+// The tips follow the key from what they show: a player's own words stay, whatever their language.
+TEST(CommandEditor, AutomaticTipsStartFromTheTipShown) {
+    const struct {
+        const char* tip;
+        std::vector<int> keys;  // left one after the other
+        const char* result;
+    } cases[] = {
+        {"|cffffcc00S|r\xCD\xA3\xD6\xB9", {'W'}, "|cffffcc00W|r\xCD\xA3\xD6\xB9"},  // 停止
+        {"\xB9\xA5(|cffffcc00A|r)", {'Q'}, "\xB9\xA5(|cffffcc00Q|r)"},
+        {"[|cffffcc00A|r] x", {'Q'}, "[|cffffcc00Q|r] x"},
+        {"[|cffffcc00q|r] x", {'W', 'Q'}, "[|cffffcc00Q|r] x"},
+        {"[|cffffcc00q|r] x", {'Q'}, "[|cffffcc00q|r] x"},
+        // Inside a word the code moves as the default's does; the note it leaves is replaced, never doubled.
+        {"|cffffcc00S|rtop", {'W', 'Q', 'T'}, "S|cffffcc00t|rop"},
+        {"|cffffcc00S|rtop", {'W', 'Q'}, "Stop -- (|cffffcc00Q|r)"},
+        {"\xCD\xA3\xD6\xB9", {'W'}, "\xCD\xA3\xD6\xB9"},  // no code: nothing to follow
+    };
+    for (const auto& c : cases) {
+        const CommandRecord stored = Record({{Field::Hotkey, "S"}, {Field::Tip, c.tip}});
+        CommandEditor editor;
+        editor.Show(stored);
+        for (int key : c.keys) {
+            editor.SetKey(H::etHotKey, key);
+            editor.LeaveHotKeyField(H::etHotKey, true, stored);
+        }
+        EXPECT_EQ(editor.readTip(T::etTip), c.result) << c.tip;
     }
 }
 
@@ -70,7 +100,7 @@ TEST(CommandEditor, CommitKeepsAnUneditedColumnExactly) {
     CommandRecord record = stored;
     CommandEditor editor;
     editor.Show(record);
-    EXPECT_FALSE(editor.Commit(record, kMove, true));
+    EXPECT_FALSE(editor.Commit(record, true));
     EXPECT_EQ(record.values, stored.values);
     EXPECT_FALSE(record.modified);
 }
@@ -82,14 +112,14 @@ TEST(CommandEditor, ValuesTheColumnCannotShowSurviveUntilTheirEditsChange) {
     CommandEditor editor;
     editor.Show(record);
     for (int commit = 0; commit < 2; ++commit) {
-        EXPECT_FALSE(editor.Commit(record, kMove, true));
+        EXPECT_FALSE(editor.Commit(record, true));
         EXPECT_EQ(record.values, stored.values);
         EXPECT_FALSE(record.modified);
     }
 
     editor.EditTip(T::etTip, RenderTip("z"));
-    EXPECT_TRUE(editor.Commit(record, kMove, false));
-    EXPECT_FALSE(editor.Commit(record, kMove, false));
+    EXPECT_TRUE(editor.Commit(record, false));
+    EXPECT_FALSE(editor.Commit(record, false));
     EXPECT_EQ(record.value(Field::Tip), "z,c");
     EXPECT_EQ(record.value(Field::Hotkey), "W,W,W,W") << "the keys were not touched";
     EXPECT_EQ(record.value(Field::UnHotkey), "512");
@@ -103,14 +133,14 @@ TEST(CommandEditor, AnEditBackToAnEarlierValueIsStoredAfterACommit) {
         editor.Show(record);
         editor.SetKey(H::etHotKey, 'W');
         editor.EditTip(T::etTip, RenderTip("new"));
-        EXPECT_TRUE(editor.Commit(record, kMove, autoTip));
+        EXPECT_TRUE(editor.Commit(record, autoTip));
         EXPECT_EQ(record.value(Field::Hotkey), "W");
 
         editor.SetKey(H::etHotKey, 'Q');
         if (!autoTip) editor.EditTip(T::etTip, RenderTip("own"));
-        EXPECT_TRUE(editor.Commit(record, kMove, autoTip)) << autoTip;
+        EXPECT_TRUE(editor.Commit(record, autoTip)) << autoTip;
         EXPECT_EQ(record.value(Field::Hotkey), "Q") << autoTip;
-        EXPECT_EQ(record.value(Field::Tip), autoTip ? "Move -- (|cffffcc00Q|r)" : "own");
+        EXPECT_EQ(record.value(Field::Tip), autoTip ? "new" : "own");
     }
 }
 
@@ -120,7 +150,7 @@ TEST(CommandEditor, OneKeyDrivesEveryLevelTipAndTheHeroTips) {
     editor.Show(record);
     editor.SetKey(H::etHotKey, 'Z');
     editor.SetKey(H::etResearchHotKey, 'Z');
-    EXPECT_TRUE(editor.Commit(record, kBlizzard, true));
+    EXPECT_TRUE(editor.Commit(record, true));
     EXPECT_EQ(record.value(Field::Hotkey), "Z");
     EXPECT_EQ(record.value(Field::Tip),
               "Bli|cffffcc00z|rzard - [|cffffcc00Level 1|r],Bli|cffffcc00z|rzard - [|cffffcc00Level 2|r],"
@@ -132,7 +162,7 @@ TEST(CommandEditor, OneKeyDrivesEveryLevelTipAndTheHeroTips) {
     CommandRecord hero = kArchmage;
     editor.Show(hero);
     editor.SetKey(H::etHotKey, 'R');
-    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, hero, kArchmage));
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, hero));
     EXPECT_EQ(editor.readTip(T::etTip), "Summon A|cffffcc00r|rchmage");
     EXPECT_EQ(editor.readTip(T::etReviveTip), "|cffffcc00R|revive Archmage");
     EXPECT_EQ(editor.readTip(T::etAwakenTip), "|cffffcc00R|revive Archmage");
@@ -143,11 +173,11 @@ TEST(CommandEditor, LevelKeysCompareWithTheirPlaceInTheStoredList) {
     CommandEditor editor;
     editor.Show(record);
     editor.SetKey(H::etHotKey2, 'T');
-    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey2, true, record, kSwords));
-    EXPECT_EQ(editor.readTip(T::etTip2), "Mi|cffffcc00t|rhril S");
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey2, true, record));
+    EXPECT_EQ(editor.readTip(T::etTip2), "Mithril |cffffcc00T|r");
     EXPECT_EQ(editor.readTip(T::etTip), "Iron |cffffcc00S|r");  // the first key drives only its own level
-    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey1, true, record, kSwords));
-    EXPECT_TRUE(editor.Commit(record, kSwords, true));
+    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey1, true, record));
+    EXPECT_TRUE(editor.Commit(record, true));
     EXPECT_EQ(record.value(Field::Hotkey), "S,S,T");
 }
 
@@ -168,7 +198,7 @@ TEST(CommandEditor, AnUnchangedKeyEnablesNoSaveWhateverTheListLooksLike) {
         CommandEditor editor;
         editor.Show(stored);
         editor.SetKey(c.field, c.key);
-        EXPECT_EQ(editor.LeaveHotKeyField(c.field, true, stored, kSwords), c.enablesSave)
+        EXPECT_EQ(editor.LeaveHotKeyField(c.field, true, stored), c.enablesSave)
             << c.list << " field " << static_cast<int>(c.field) << " key " << c.key;
     }
 }
@@ -178,12 +208,12 @@ TEST(CommandEditor, ATipTypedWithoutAutomaticTipsSurvivesTurningThemOn) {
     CommandEditor editor;
     editor.Show(record);
     editor.SetKey(H::etHotKey, 'W');
-    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey, false, record, kMove));
+    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey, false, record));
     editor.EditTip(T::etTip, RenderTip("my |cffffcc00W|r"));
 
-    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, record, kMove));
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, record));
     EXPECT_EQ(editor.readTip(T::etTip), "my |cffffcc00W|r");
-    EXPECT_TRUE(editor.Commit(record, kMove, true));
+    EXPECT_TRUE(editor.Commit(record, true));
     EXPECT_EQ(record.value(Field::Tip), "my |cffffcc00W|r");
 }
 
@@ -192,11 +222,11 @@ TEST(CommandEditor, OneKeyFillsNoLevelTipTheCommandDoesNotShow) {
     CommandEditor editor;
     editor.Show(record);
     editor.SetKey(H::etHotKey, 'Z');
-    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, record, kBlizzard));
+    EXPECT_TRUE(editor.LeaveHotKeyField(H::etHotKey, true, record));
     EXPECT_EQ(editor.readTip(T::etTip1), "");
     EXPECT_EQ(editor.readTip(T::etTip2), "");
-    EXPECT_TRUE(editor.Commit(record, kBlizzard, true));
-    EXPECT_EQ(record.value(Field::Tip), "Bli|cffffcc00z|rzard - [|cffffcc00Level 1|r]");
+    EXPECT_TRUE(editor.Commit(record, true));
+    EXPECT_EQ(record.value(Field::Tip), "Bli|cffffcc00z|rzard");
 }
 
 TEST(CommandEditor, WithoutAutomaticTipsKeysChangeNoTip) {
@@ -205,21 +235,22 @@ TEST(CommandEditor, WithoutAutomaticTipsKeysChangeNoTip) {
     CommandEditor editor;
     editor.Show(record);
     editor.SetKey(H::etHotKey, 'W');
-    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey, false, record, kMove));
+    EXPECT_FALSE(editor.LeaveHotKeyField(H::etHotKey, false, record));
     EXPECT_EQ(editor.readTip(T::etTip), "own");
-    EXPECT_TRUE(editor.Commit(record, kMove, false));
+    EXPECT_TRUE(editor.Commit(record, false));
     EXPECT_EQ(record.value(Field::Hotkey), "W");
     EXPECT_EQ(record.value(Field::Tip), "own");
 }
 
-TEST(CommandEditor, AHiddenTipDrivenByANewKeyIsStored) {
+TEST(CommandEditor, ANewKeyGivesNoTipToACommandWithout) {
     CommandRecord record = Record({{Field::Hotkey, "M"}});
     CommandEditor editor;
     editor.Show(record);
     editor.SetKey(H::etHotKey, 'V');
-    EXPECT_TRUE(editor.Commit(record, kMove, true));
+    EXPECT_TRUE(editor.Commit(record, true));
     EXPECT_FALSE(editor.visible(T::etTip));
-    EXPECT_EQ(record.value(Field::Tip), "Mo|cffffcc00v|re");
+    EXPECT_EQ(record.value(Field::Hotkey), "V");
+    EXPECT_EQ(record.value(Field::Tip), "");
 }
 
 TEST(CommandEditor, CommitComparesIgnoringAsciiCaseOnly) {
@@ -240,7 +271,7 @@ TEST(CommandEditor, CommitComparesIgnoringAsciiCaseOnly) {
         CommandEditor editor;
         editor.Show(record);
         editor.EditTip(T::etTip, RenderTip(c.editedText));
-        EXPECT_EQ(editor.Commit(record, kMove, false), c.stored) << c.editedText;
+        EXPECT_EQ(editor.Commit(record, false), c.stored) << c.editedText;
         EXPECT_EQ(record.value(Field::Tip), c.result);
         EXPECT_EQ(record.modified, c.stored);
     }
@@ -254,7 +285,7 @@ TEST(CommandEditor, TipListSkipsEmptyLevelsAndColoursReachTheRecord) {
     TipContent coloured = editor.tip(T::etTip2);
     ColourRange(coloured, 0, 1, Rgb{255, 0, 0});
     editor.EditTip(T::etTip2, coloured);
-    EXPECT_TRUE(editor.Commit(record, record, false));
+    EXPECT_TRUE(editor.Commit(record, false));
     EXPECT_EQ(record.value(Field::Tip), "a,|cffff0000c|r");
 }
 
@@ -269,13 +300,13 @@ TEST(CommandEditor, ALongColouredTipIsFittedOnceAndStaysUnchanged) {
         many.colors.push_back(kWhite);
     }
     editor.EditTip(T::etResearchTip, many);
-    EXPECT_TRUE(editor.Commit(record, record, false));
+    EXPECT_TRUE(editor.Commit(record, false));
     const std::string fitted = record.value(Field::ResearchTip);
     EXPECT_LE(fitted.size(), 127u);
     EXPECT_EQ(fitted.substr(fitted.size() - 3), "|rb");
     EXPECT_EQ(RenderTip(fitted).text.find("|"), std::string::npos);
     record.modified = false;
-    EXPECT_FALSE(editor.Commit(record, record, false));
+    EXPECT_FALSE(editor.Commit(record, false));
     EXPECT_EQ(record.value(Field::ResearchTip), fitted);
 }
 
@@ -314,7 +345,7 @@ TEST(CommandEditor, ALevelListOverItsRoomIsCutWithoutDroppingALevel) {
     editor.Show(record);
     editor.EditTip(T::etTip, Chinese(64));
     editor.EditTip(T::etTip1, Chinese(64));
-    EXPECT_TRUE(editor.Commit(record, kBlizzard, false));
+    EXPECT_TRUE(editor.Commit(record, false));
     const SplitPieces levels = SplitList(record.value(Field::Tip));
     EXPECT_LE(record.value(Field::Tip).size(), 255u);
     EXPECT_EQ(levels.pieces[2], SplitList(kBlizzard.value(Field::Tip)).pieces[2]);
@@ -334,7 +365,7 @@ TEST(CommandEditor, ResetPutsTheDefaultsIntoRecordAndFieldsButKeepsTheRows) {
     EXPECT_EQ(editor.readTip(T::etTip2), "Mithril |cffffcc00S|r");
 
     record.modified = false;
-    EXPECT_FALSE(editor.Commit(record, kSwords, true));
+    EXPECT_FALSE(editor.Commit(record, true));
     EXPECT_EQ(record.values, kSwords.values);
 }
 

@@ -124,6 +124,47 @@ TEST(ApplyGridLayoutTest, TipsFollowTheKeysUnlessKept) {
     EXPECT_EQ(Find(kept, "CmdMove").value(Field::Tip), Find(CommandCatalog(), "CmdMove").value(Field::Tip));
 }
 
+// The bytes of a text that are no ASCII: its Chinese, which a grid must leave as it is.
+std::string NonAscii(const std::string& text) {
+    std::string kept;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) kept += c;
+    }
+    return kept;
+}
+
+TEST(ApplyGridLayoutTest, AChinesePlayersTipsStayChineseInEitherEncoding) {
+    const std::string real = std::string(KEYCARD_FIXTURES) + "/real/";
+    const HotkeyTable gbk = LoadHotkeyTable(real + "zh-cn-gbk.txt");
+    HotkeyTable laidOut = gbk;
+    ASSERT_GT(ApplyGridLayout(laidOut, Grid("qwerty")), 100);
+    int chinese = 0;
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        for (Field tip : {Field::Tip, Field::UnTip, Field::ResearchTip, Field::ReviveTip, Field::AwakenTip}) {
+            const std::string& before = gbk[i].value(tip);
+            chinese += !NonAscii(before).empty();
+            EXPECT_EQ(NonAscii(laidOut[i].value(tip)), NonAscii(before)) << gbk[i].sectionName;
+        }
+    }
+    EXPECT_GT(chinese, 300);
+    EXPECT_EQ(Find(laidOut, "CmdStop").value(Field::Tip), "|cffffcc00W|r\xCD\xA3\xD6\xB9");  // 停止
+    // The default has no un-tip for Gather here; the file's follows the key all the same.
+    const CommandRecord& gather = Find(laidOut, "Aaha");
+    ASSERT_FALSE(gather.value(Field::UnHotkey).empty());
+    EXPECT_NE(gather.value(Field::UnTip).find("|cffffcc00" + gather.value(Field::UnHotkey) + "|r"), std::string::npos)
+        << gather.value(Field::UnTip);
+
+    // The same file in UTF-8 comes out as the same text.
+    HotkeyTable utf8 = LoadHotkeyTable(real + "zh-cn.txt");
+    ApplyGridLayout(utf8, Grid("qwerty"), {}, TextEncoding::Utf8);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        for (int f = 0; f < kFieldCount; ++f) {
+            EXPECT_EQ(ConvertText(utf8[i].values[f], TextEncoding::Utf8, TextEncoding::Gbk), laidOut[i].values[f])
+                << utf8[i].sectionName << " " << kFields[f].keyRead;
+        }
+    }
+}
+
 TEST(ApplyGridLayoutTest, KeysTheFileGivesAButtonWithoutDefaultKeysMoveToo) {
     testing::TempDir dir;
     // Slow has an un-hot key by default; Move has none, and a real file may give it one.

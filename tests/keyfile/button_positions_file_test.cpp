@@ -93,9 +93,12 @@ TEST(PositionsInTheKeyFile, AMoveOnARealFileChangesItsOneLineAndImportCarriesPos
         testing::ExpectOnlyKeyLinesChanged(original, file.Save(table), {"BUTTONPOS"}, "CmdMove");
 
         HotkeyTable fresh = CommandCatalog();
-        EXPECT_GT(ImportHotkeys(fresh, LoadHotkeyTable(Fixture(name))), 200);
+        std::string problem;
+        const std::optional<NamedKeyFile> other = LoadNamedKeyFile(Fixture(name), problem);
+        ASSERT_TRUE(other) << problem;
+        EXPECT_GT(ImportHotkeys(fresh, TextEncoding::Gbk, *other).changed, 200);
         EXPECT_EQ(fresh[Number("CmdMove")].position(Position::Button), before);
-        EXPECT_EQ(ImportHotkeys(fresh, LoadHotkeyTable(Fixture(name))), 0);
+        EXPECT_EQ(ImportHotkeys(fresh, TextEncoding::Gbk, *other).changed, 0);
     }
 }
 

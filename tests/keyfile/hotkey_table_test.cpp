@@ -102,6 +102,26 @@ TEST(SaveHotkeyTable, WritesWhatDiffersAndRemovesWhatEqualsTheDefault) {
     EXPECT_EQ(ReadFile(path), "[CmdMove]\r\nHotKey=X\r\n[CmdAttack]\r\n");
 }
 
+// The game splits an unquoted value at its commas: a text of one level that holds them goes in double quotes.
+TEST(SaveHotkeyTable, OneTextHoldingCommasIsWrittenQuotedAndReadsBackWhole) {
+    TempDir dir;
+    const std::string path = dir.File("customkeys.txt");
+    HotkeyTable table = LoadHotkeyTable(path);
+    CommandRecord& storm = Record(table, "ANef");
+    storm.value(Field::Tip) = "Storm, Earth, And |cffffcc00F|rire";
+    storm.value(Field::ResearchTip) = "Learn Storm, Earth, And |cffffcc00F|rire";
+    storm.modified = true;
+    CommandRecord& swords = Record(table, "Rhme");  // three levels: a list, unquoted
+    swords.value(Field::Tip) = "a,b,c";
+    swords.modified = true;
+    ASSERT_EQ(SaveHotkeyTable(table, path), std::nullopt);
+    EXPECT_EQ(ReadFile(path), "[Rhme]\r\nTip=a,b,c\r\n[ANef]\r\nTip=\"Storm, Earth, And |cffffcc00F|rire\"\r\n"
+                              "ResearchTip=\"Learn Storm, Earth, And |cffffcc00F|rire\"\r\n");
+    const HotkeyTable reloaded = LoadHotkeyTable(path);
+    EXPECT_EQ(reloaded[Number("ANef")].values, storm.values);
+    EXPECT_EQ(reloaded[Number("Rhme")].value(Field::Tip), "a,b,c");
+}
+
 TEST(SaveHotkeyTable, RemovesReviveAndAwakenTipsEqualToTheirDefaults) {
     TempDir dir;
     const std::string path = dir.Write(

@@ -86,10 +86,14 @@ TEST(ProfileFileRead, FollowsTheFileRules) {
 }
 
 TEST(ProfileFileRead, CutsToCapacityWithoutSplittingACharacter) {
-    Loaded profile("\xEF\xBB\xBF[S]\nlong=ABCDEFGHIJK\ngbk=a\xD6\xD0\n");
+    Loaded profile("[S]\nlong=ABCDEFGHIJK\ngbk=a\xD6\xD0\n");
     EXPECT_EQ(profile.Read("S", "long", 10), "ABCDEFGHI");
     EXPECT_EQ(profile.Read("S", "gbk", 3), "a");
     EXPECT_EQ(profile.Read("S", "none", 4), "<mi");  // the default is cut the same way
+    // A UTF-8 file (here marked by its byte-order mark) is cut at its own characters: three bytes for 中.
+    Loaded utf8("\xEF\xBB\xBF[S]\nutf8=a\xE4\xB8\xAD\xE6\x96\x87\n");
+    EXPECT_EQ(utf8.Read("S", "utf8", 4), "a");
+    EXPECT_EQ(utf8.Read("S", "utf8", 7), "a\xE4\xB8\xAD");
 }
 
 // Each case: a file, one write, and the whole file afterwards.

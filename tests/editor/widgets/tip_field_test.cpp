@@ -190,6 +190,22 @@ TEST_F(TipEditTest, LimitsTypingButNotTheProgramTo64Characters) {
     EXPECT_EQ(Coded(), "y" + std::string(63, 'z'));
 }
 
+// A UTF-8 key file's tips are shown from UTF-8 and given back as UTF-8: what GBK lacks is shown, typed and kept.
+TEST_F(TipEditTest, ShowsAndTakesTheTextOfAUtf8KeyFile) {
+    edit.setEncoding(TextEncoding::Utf8);
+    const std::string coded = "|cffffcc00S|r\xE5\x81\x9C\xE6\xAD\xA2 caf\xC3\xA9 \xFF";  // 停止 café, a bad byte
+    edit.setContent(RenderTip(coded, TextEncoding::Utf8));
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("S停止 café \uFFFD"));
+    EXPECT_EQ(ColourMap(edit), "g.........");
+    EXPECT_EQ(ReadTip(edit.content(), TextEncoding::Utf8), coded);
+
+    edit.setReadOnly(false);
+    edit.moveCursor(QTextCursor::End);
+    Type(edit, QString::fromUtf8("ü"));
+    PressKey(edit, Qt::Key_unknown, QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(ReadTip(edit.content(), TextEncoding::Utf8), coded + "\xC3\xBC\xF0\x9F\x98\x80");
+}
+
 TEST_F(TipEditTest, TakesNoEmojiHoweverTheyArrive) {
     edit.setReadOnly(false);
     Give("ab");
