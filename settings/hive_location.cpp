@@ -35,6 +35,14 @@ std::optional<std::string> SystemEnvironment(const std::string& name) {
     return std::nullopt;
 }
 
+std::string OwnHivePath(const EnvironmentLookup& environment) {
+    fs::path config = fs::path(NonEmpty(environment("HOME")).value_or(".")) / ".config";
+    if (const std::optional<std::string> xdg = NonEmpty(environment("XDG_CONFIG_HOME")); xdg && xdg->front() == '/') {
+        config = *xdg;
+    }
+    return (config / "keycard" / kHiveName).string();
+}
+
 HiveLocation LocateHive(const std::optional<std::string>& registryOption, const EnvironmentLookup& environment) {
     if (registryOption) {
         fs::path dir = fs::path(*registryOption).parent_path();
@@ -51,11 +59,7 @@ HiveLocation LocateHive(const std::optional<std::string>& registryOption, const 
     if (fs::exists(wineDefault / kHiveName, error)) {
         return {(wineDefault / kHiveName).string(), wineDefault.string()};
     }
-    fs::path config = home / ".config";
-    if (const std::optional<std::string> xdg = NonEmpty(environment("XDG_CONFIG_HOME")); xdg && xdg->front() == '/') {
-        config = *xdg;
-    }
-    return {(config / "keycard" / kHiveName).string(), std::nullopt};
+    return {OwnHivePath(environment), std::nullopt};
 }
 
 }  // namespace keycard

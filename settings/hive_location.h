@@ -18,9 +18,13 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // The process environment; HOME falls back to the user's home directory from the password database.
 std::optional<std::string> SystemEnvironment(const std::string& name);
 
+// keycard's own hive, which keeps its own choices: $XDG_CONFIG_HOME/keycard/user.reg, XDG_CONFIG_HOME defaulting
+// to ~/.config (a relative one counts as unset). Empty variables count as unset.
+std::string OwnHivePath(const EnvironmentLookup& environment);
+
 // In this order: registryOption when given (in a prefix when its directory has "dosdevices");
-// $WINEPREFIX/user.reg; ~/.wine/user.reg when it exists; else our own $XDG_CONFIG_HOME/keycard/user.reg
-// (XDG_CONFIG_HOME defaulting to ~/.config). Empty variables count as unset.
+// $WINEPREFIX/user.reg; ~/.wine/user.reg when it exists; else our own hive (OwnHivePath). Empty variables count
+// as unset.
 HiveLocation LocateHive(const std::optional<std::string>& registryOption, const EnvironmentLookup& environment);
 
 }  // namespace keycard
