@@ -5,9 +5,9 @@
 
 #include "app/language.h"
 #include "catalog/command_catalog.h"
-#include "catalog/icon_pictures.h"
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/image_convert.h"
+#include "gamedata/button_pictures.h"
 
 namespace keycard {
 
@@ -19,7 +19,7 @@ QPoint SlotPosition(int slot) { return {(slot % kSlotColumns) * 88 + 14, (slot /
 
 }  // namespace
 
-CommandCardView::CommandCardView(QWidget* panel, const IconTable& icons) : icons_(icons), pictures_(kCommandCount) {
+CommandCardView::CommandCardView(QWidget* panel, ButtonPictures& icons) : icons_(icons), pictures_(kCommandCount) {
     slotCommand.fill(-1);
     slotLink.fill(-1);
     for (int s = 0; s < kCardSlots; ++s) {
@@ -68,5 +68,7 @@ const QPixmap& CommandCardView::PictureOf(int owner) {
     }
     return *picture;
 }
+
+void CommandCardView::ForgetPictures() { pictures_.assign(pictures_.size(), std::nullopt); }
 
 }  // namespace keycard

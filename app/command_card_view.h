@@ -15,13 +15,13 @@ class QWidget;
 
 namespace keycard {
 
+class ButtonPictures;
 class IconElement;
-class IconTable;
 
 class CommandCardView {
 public:
     // Creates the slot elements, hidden, on the card panel above its background picture.
-    CommandCardView(QWidget* panel, const IconTable& icons);
+    CommandCardView(QWidget* panel, ButtonPictures& icons);
 
     // Puts the node's card on the panel: each filled slot's element shows its command's picture
     // with the slot's hint and cursor; the elements of empty slots are hidden.
@@ -30,12 +30,14 @@ public:
     const std::array<IconElement*, kCardSlots>& elements() const { return slotIcon_; }
     // The picture of a picture owner, converted the first time it is shown and kept.
     const QPixmap& PictureOf(int owner);
+    // Drops the kept conversions after the pictures' source changed; the next Show converts them anew.
+    void ForgetPictures();
 
     std::array<int, kCardSlots> slotCommand;  // command after the template fallback; negative: empty
     std::array<int, kCardSlots> slotLink;     // -1 none, n or kCrossLink + n: node n
 
 private:
-    const IconTable& icons_;
+    ButtonPictures& icons_;
     std::array<IconElement*, kCardSlots> slotIcon_{};
     std::vector<std::optional<QPixmap>> pictures_;  // by command number; set for the owners shown so far
 };

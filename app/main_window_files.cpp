@@ -1,4 +1,4 @@
-// The menu bar's files: open, save as, import and the restore of the backup.
+// The menu bar's files (open, save as, import and the restore of the backup), and the folders they lead to.
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "keyfile/backup.h"
 #include "keyfile/file_lock.h"
 #include "keyfile/key_file_import.h"
+#include "settings/game_settings.h"
 
 namespace keycard {
 
@@ -51,10 +52,27 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
     KeyFilePath = path;
     keyFileAsLoaded_ = ReadWholeFile(path);
     table = std::move(named);
+    // Another folder may hold another game's pictures.
+    pictures_.ForgetGameFolder();
+    card_->ForgetPictures();
     BuildUnitTree(SortMode);
     btSave->setEnabled(false);
     ShowFileInTitle();
     UpdateFileActions();
+}
+
+std::vector<std::string> TForm1::GameFolders() const {
+    std::vector<std::string> folders;
+    if (const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir)) {
+        folders.push_back(std::filesystem::path(*file).parent_path().string());
+    }
+    if (const std::string installPath = ReadInstallPath(hive_.path); !installPath.empty()) {
+        // The key file the settings name stands in the game's folder, and is found as the game would find it.
+        if (const std::optional<std::string> file = LocateKeyFile(KeyFilePathFromInstallPath(installPath), hive_.prefixDir)) {
+            folders.push_back(std::filesystem::path(*file).parent_path().string());
+        }
+    }
+    return folders;
 }
 
 void TForm1::RefreshShownCard() {

@@ -40,7 +40,7 @@ const Image* ButtonPictures::picture(int commandNumber) {
 
 std::string ButtonPictures::PictureFolder() {
     GamePictures* game = useGame_ ? Game() : nullptr;
-    return game ? game->folder() : std::string();
+    return game && game->usable() ? game->folder() : std::string();
 }
 
 }  // namespace keycard

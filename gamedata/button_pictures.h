@@ -28,8 +28,8 @@ public:
     // The folders may have changed (another key file was opened): they are asked again at the next picture.
     void ForgetGameFolder() { folderKnown_ = false; }
 
-    // The game folder whose archives the pictures come from; empty when they come from our drawings. Looks for
-    // the folder, when it is not known yet, without opening anything.
+    // The game folder whose archives the pictures come from; empty when they come from our drawings. Opens the
+    // archives when they aren't yet.
     std::string PictureFolder();
 
 private:

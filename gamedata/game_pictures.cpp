@@ -19,11 +19,14 @@ void GamePictures::Open() {
     art_ = std::make_unique<ButtonArt>([this](std::string_view name) { return archives_->Read(name); });
 }
 
+bool GamePictures::usable() {
+    if (!opened_) Open();
+    return art_ != nullptr;
+}
+
 const Image* GamePictures::picture(int commandNumber) {
     const int owner = IconOwner(commandNumber);
-    if (!IsCommandNumber(owner)) return nullptr;
-    if (!opened_) Open();
-    if (!art_) return nullptr;
+    if (!IsCommandNumber(owner) || !usable()) return nullptr;
     if (!decoded_[owner]) {
         decoded_[owner] = true;
         const std::string path = art_->PicturePath(CommandCatalog()[owner].sectionName);
