@@ -95,7 +95,9 @@ std::string PalettedBlp(int size, Colour colour) {
 
 void WriteMpq(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files) {
     HANDLE archive = nullptr;
-    if (!SFileCreateArchive(path.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, 64, &archive)) {
+    // Room for every file, the list of names and some to spare.
+    const auto room = static_cast<DWORD>(files.size() + 16);
+    if (!SFileCreateArchive(path.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, room, &archive)) {
         throw std::runtime_error("cannot create " + path);
     }
     for (const auto& [name, bytes] : files) {
