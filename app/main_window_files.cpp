@@ -62,14 +62,17 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
 }
 
 std::vector<std::string> TForm1::GameFolders() const {
+    // A key file named without a folder stands in the one keycard was started in.
+    const auto folderOf = [](const std::string& file) {
+        std::error_code error;
+        return std::filesystem::absolute(file, error).parent_path().string();
+    };
     std::vector<std::string> folders;
-    if (const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir)) {
-        folders.push_back(std::filesystem::path(*file).parent_path().string());
-    }
+    if (const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir)) folders.push_back(folderOf(*file));
     if (const std::string installPath = ReadInstallPath(hive_.path); !installPath.empty()) {
         // The key file the settings name stands in the game's folder, and is found as the game would find it.
         if (const std::optional<std::string> file = LocateKeyFile(KeyFilePathFromInstallPath(installPath), hive_.prefixDir)) {
-            folders.push_back(std::filesystem::path(*file).parent_path().string());
+            folders.push_back(folderOf(*file));
         }
     }
     return folders;

@@ -12,8 +12,8 @@
 #include "app/main_window.h"
 #include "catalog/command_catalog.h"
 #include "check/catalog_clashes.h"
-#include "settings/own_settings.h"
 #include "editor/widgets/unit_tree_view.h"
+#include "settings/own_settings.h"
 
 namespace keycard {
 
