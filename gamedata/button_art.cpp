@@ -34,8 +34,10 @@ std::string FirstOfList(std::string_view list) {
 const std::vector<std::string>& ButtonDataFiles() {
     static const std::vector<std::string> files = [] {
         std::vector<std::string> names{"Units\\CommandFunc.txt"};
+        // Common and Campaign hold the shared abilities in the versions that have them; a file an archive lacks is
+        // passed over.
         for (const char* kind : {"AbilityFunc", "UnitFunc", "UpgradeFunc"}) {
-            for (const char* race : {"Human", "Orc", "NightElf", "Undead", "Neutral"}) {
+            for (const char* race : {"Human", "Orc", "NightElf", "Undead", "Neutral", "Common", "Campaign"}) {
                 names.push_back(std::string("Units\\") + race + kind + ".txt");
             }
         }
