@@ -1,12 +1,26 @@
 #include "gamedata/game_archives.h"
 
 #include <StormLib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 namespace keycard {
+
+// StormLib's functions. The library (with the cryptography and compression libraries it needs) is loaded when the
+// archives are first opened, not at every start, which would pay for it in time and memory without a card shown.
+struct StormLibrary {
+    decltype(&SFileOpenArchive) openArchive;
+    decltype(&SFileCloseArchive) closeArchive;
+    decltype(&SFileOpenFileEx) openFile;
+    decltype(&SFileGetFileSize) fileSize;
+    decltype(&SFileReadFile) readFile;
+    decltype(&SFileCloseFile) closeFile;
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,19 +37,39 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFrom(HANDLE archive, const std::string& name) {
+// Loaded once and kept; nullptr when the library or one of its functions can't be found.
+const StormLibrary* LoadStorm() {
+    static const std::optional<StormLibrary> storm = []() -> std::optional<StormLibrary> {
+        void* library = dlopen(KEYCARD_STORMLIB, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return std::nullopt;
+        const auto find = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        StormLibrary found{};
+        if (find(found.openArchive, "SFileOpenArchive") && find(found.closeArchive, "SFileCloseArchive") &&
+            find(found.openFile, "SFileOpenFileEx") && find(found.fileSize, "SFileGetFileSize") &&
+            find(found.readFile, "SFileReadFile") && find(found.closeFile, "SFileCloseFile")) {
+            return found;
+        }
+        return std::nullopt;
+    }();
+    return storm ? &*storm : nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFrom(const StormLibrary& storm, HANDLE archive, const std::string& name) {
     HANDLE file = nullptr;
-    if (!SFileOpenFileEx(archive, name.c_str(), SFILE_OPEN_FROM_MPQ, &file)) return std::nullopt;
+    if (!storm.openFile(archive, name.c_str(), SFILE_OPEN_FROM_MPQ, &file)) return std::nullopt;
     std::optional<std::vector<std::uint8_t>> bytes;
     DWORD high = 0;
-    const DWORD size = SFileGetFileSize(file, &high);
+    const DWORD size = storm.fileSize(file, &high);
     if (size != SFILE_INVALID_SIZE && high == 0 && size <= kMaxFileSize) {
         std::vector<std::uint8_t> read(size);
         DWORD got = 0;
         // An empty file needs no read; StormLib reports the end of one as a failure.
-        if (size == 0 || (SFileReadFile(file, read.data(), size, &got, nullptr) && got == size)) bytes = std::move(read);
+        if (size == 0 || (storm.readFile(file, read.data(), size, &got, nullptr) && got == size)) bytes = std::move(read);
     }
-    SFileCloseFile(file);
+    storm.closeFile(file);
     return bytes;
 }
 
@@ -61,17 +95,19 @@ std::vector<std::string> FindGameArchives(const std::string& folder) {
 }
 
 GameArchives::GameArchives(const std::string& folder) {
-    for (const std::string& path : FindGameArchives(folder)) {
+    const std::vector<std::string> paths = FindGameArchives(folder);
+    if (paths.empty() || (storm_ = LoadStorm()) == nullptr) return;
+    for (const std::string& path : paths) {
         HANDLE archive = nullptr;
         // Neither the list of names nor the attributes are needed to read a file by name, and both cost time.
-        if (SFileOpenArchive(path.c_str(), 0, MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES, &archive)) {
+        if (storm_->openArchive(path.c_str(), 0, MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES, &archive)) {
             handles_.push_back(archive);
         }
     }
 }
 
 GameArchives::~GameArchives() {
-    for (void* archive : handles_) SFileCloseArchive(archive);
+    for (void* archive : handles_) storm_->closeArchive(archive);
 }
 
 std::optional<std::vector<std::uint8_t>> GameArchives::Read(std::string_view name) const {
@@ -79,7 +115,7 @@ std::optional<std::vector<std::uint8_t>> GameArchives::Read(std::string_view nam
     std::string zeroEnded(name);
     std::replace(zeroEnded.begin(), zeroEnded.end(), '/', '\\');
     for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) {
-        if (auto bytes = ReadFrom(*it, zeroEnded)) return bytes;
+        if (auto bytes = ReadFrom(*storm_, *it, zeroEnded)) return bytes;
     }
     return std::nullopt;
 }

@@ -10,6 +10,8 @@
 
 namespace keycard {
 
+struct StormLibrary;
+
 // In the order the game opens them: a later archive's file overrides an earlier one's.
 inline constexpr std::array<const char*, 3> kGameArchiveNames{"War3.mpq", "War3x.mpq", "War3Patch.mpq"};
 
@@ -25,7 +27,7 @@ public:
     GameArchives(const GameArchives&) = delete;
     GameArchives& operator=(const GameArchives&) = delete;
 
-    // No archive of the folder could be opened.
+    // No archive of the folder could be opened (nor StormLib loaded).
     bool empty() const { return handles_.empty(); }
 
     // The bytes of the named file ("Units\\CommandFunc.txt", matched ignoring case) from the last archive that holds
@@ -33,6 +35,7 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name) const;
 
 private:
+    const StormLibrary* storm_ = nullptr;
     std::vector<void*> handles_;  // StormLib's archive handles, in opening order
 };
 
