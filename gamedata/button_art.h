@@ -28,6 +28,9 @@ public:
     // commands have, is looked up in UI\war3skins.txt. Empty when the game names none.
     std::string PicturePath(std::string_view section);
 
+    // None of the data files was found.
+    bool empty() const { return dataFiles_.empty(); }
+
 private:
     std::vector<ProfileFile> dataFiles_;
     ProfileFile skins_;

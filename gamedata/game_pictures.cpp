@@ -17,6 +17,7 @@ void GamePictures::Open() {
     archives_ = std::make_unique<GameArchives>(folder_);
     if (archives_->empty()) return;
     art_ = std::make_unique<ButtonArt>([this](std::string_view name) { return archives_->Read(name); });
+    if (art_->empty()) art_.reset();
 }
 
 bool GamePictures::usable() {

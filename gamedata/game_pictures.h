@@ -23,7 +23,7 @@ public:
 
     const std::string& folder() const { return folder_; }
 
-    // Whether the folder's archives open and hold the data files; opens them when they aren't yet.
+    // Whether the folder's archives open and hold any of the data files; opens them when they aren't yet.
     bool usable();
 
     // The game's picture of command n's picture owner, 64 x 64; nullptr when the archives can't be opened, the

@@ -1,6 +1,6 @@
 #pragma once
-// keycard's own choices, kept in its own hive (OwnHivePath) under Software\keycard: never in the game's, which Wine may write
-// back over and the game has no use for.
+// keycard's own choices, kept in its own hive (OwnHivePath) under Software\keycard: never in the game's, which
+// Wine may write back over and the game has no use for.
 
 #include <string>
 

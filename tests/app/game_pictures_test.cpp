@@ -43,9 +43,11 @@ struct Window : testing::GameWindow {
     void showPriest() const { ASSERT_TRUE(tree()->selectNode(kPriest)); }
     // The about box, which must name where the pictures come from.
     void expectAbout(const QString& pictures) {
-        dialogs.expectMessage(QStringLiteral("keycard 1.0.0\n魔兽争霸III自定义热键编辑器\n许可证：MIT\n\n热键文件：%1\n设置文件：%2\n按钮图标：%3")
-                                  .arg(QString::fromStdString(form->keyFilePath()), QString::fromStdString(dir.File("user.reg")), pictures),
-                              Buttons::Ok, Answer::Ok);
+        const QString text = QStringLiteral("keycard 1.0.0\n魔兽争霸III自定义热键编辑器\n许可证：MIT\n\n"
+                                            "热键文件：%1\n设置文件：%2\n按钮图标：%3");
+        dialogs.expectMessage(
+            text.arg(QString::fromStdString(form->keyFilePath()), QString::fromStdString(dir.File("user.reg")), pictures),
+            Buttons::Ok, Answer::Ok);
         trigger("actAbout");
     }
     void expectGamesPicturesInAbout(const std::string& folder) {

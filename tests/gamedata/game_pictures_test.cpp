@@ -50,7 +50,7 @@ TEST(GameArchives, LaterArchivesOverrideEarlierOnes) {
     EXPECT_EQ(Text(archives.Read("Units\\D.txt")), "(none)");
 }
 
-TEST(GameArchives, FolderWithoutSoundArchivesHasNone) {
+TEST(GameArchives, FolderWithoutSoundArchivesHasNoPictures) {
     TempDir dir;
     EXPECT_TRUE(FindGameArchives(dir.path().string()).empty());
     EXPECT_TRUE(GameArchives(dir.path().string()).empty());
@@ -59,6 +59,11 @@ TEST(GameArchives, FolderWithoutSoundArchivesHasNone) {
     dir.Write("War3.mpq", "not an archive at all");
     EXPECT_EQ(FindGameArchives(dir.path().string()).size(), 1u);
     EXPECT_TRUE(GameArchives(dir.path().string()).empty());
+    EXPECT_FALSE(GamePictures(dir.path().string()).usable());
+    // An archive without the game's data files names no picture.
+    testing::WriteMpq(dir.File("War3.mpq"), {{"Units\\Other.txt", "[CmdMove]\nArt=Move.blp\n"}});
+    EXPECT_FALSE(GameArchives(dir.path().string()).empty());
+    EXPECT_FALSE(GamePictures(dir.path().string()).usable());
 }
 
 TEST(ButtonArt, SectionsNameTheirPictures) {

@@ -89,7 +89,8 @@ std::string PalettedBlp(int size, Colour colour) {
         out += {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r), 0};
     }
     out.append(pixels, '\x07');
-    for (std::size_t i = 0; i < pixels; ++i) out.push_back(i % static_cast<std::size_t>(size) < static_cast<std::size_t>(size) / 2 ? '\xFF' : '\0');
+    const auto width = static_cast<std::size_t>(size);
+    for (std::size_t i = 0; i < pixels; ++i) out.push_back(i % width < width / 2 ? '\xFF' : '\0');
     return out;
 }
 
