@@ -12,9 +12,9 @@
 
 #include "app/language.h"
 #include "catalog/command_catalog.h"
-#include "catalog/icon_pictures.h"
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/image_convert.h"
+#include "gamedata/button_pictures.h"
 
 namespace keycard {
 
@@ -47,7 +47,7 @@ QPixmap WithCaption(const QPixmap& picture, const QString& caption, const QFont&
 
 }  // namespace
 
-CommandCardView::CommandCardView(QWidget* panel, const IconTable& icons)
+CommandCardView::CommandCardView(QWidget* panel, ButtonPictures& icons)
     : QObject(panel), panel_(panel), icons_(icons), pictures_(kCommandCount) {
     slotCommand.fill(-1);
     slotLink.fill(-1);
@@ -115,6 +115,8 @@ const QPixmap& CommandCardView::PictureOf(int owner) {
     }
     return *picture;
 }
+
+void CommandCardView::ForgetPictures() { pictures_.assign(pictures_.size(), std::nullopt); }
 
 void CommandCardView::StartDrag(IconElement* element) {
     auto* data = new QMimeData;

@@ -17,14 +17,14 @@ class QWidget;
 
 namespace keycard {
 
+class ButtonPictures;
 class IconElement;
-class IconTable;
 
 class CommandCardView : public QObject {
     Q_OBJECT
 public:
     // Creates the slot elements, hidden, on the card panel above its background picture.
-    CommandCardView(QWidget* panel, const IconTable& icons);
+    CommandCardView(QWidget* panel, ButtonPictures& icons);
 
     // Puts the card on the panel: each filled slot's element shows its command's picture with the slot's hint
     // and cursor (preferred, when it stands in a shared slot, is the one shown there); the elements of empty
@@ -41,6 +41,8 @@ public:
     void setDragCaption(std::function<QString(int slot)> caption) { dragCaption_ = std::move(caption); }
     // The picture of a picture owner, converted the first time it is shown and kept.
     const QPixmap& PictureOf(int owner);
+    // Drops the kept conversions after the pictures' source changed; the next Show converts them anew.
+    void ForgetPictures();
 
     std::array<int, kCardSlots> slotCommand;  // the command shown in each slot; negative: empty
     std::array<int, kCardSlots> slotLink;     // -1 none, n or kCrossLink + n: node n
@@ -60,7 +62,7 @@ private:
     int SlotAt(const QPoint& point) const;
 
     QWidget* panel_;
-    const IconTable& icons_;
+    ButtonPictures& icons_;
     CardId card_;
     CardLayout layout_;
     std::array<IconElement*, kCardSlots> slotIcon_{};

@@ -37,6 +37,14 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     file->addSeparator();
     AddAction(file, "actQuit", TForm1::tr("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
 
+    QMenu* view = bar->addMenu(TForm1::tr("视图(&V)"));
+    view->setObjectName(QStringLiteral("menuView"));
+    QAction* gamePictures = view->addAction(TForm1::tr("使用游戏图标(&G)"));
+    gamePictures->setObjectName(QStringLiteral("actGamePictures"));
+    gamePictures->setCheckable(true);
+    gamePictures->setChecked(form->gamePicturesShown());
+    QObject::connect(gamePictures, &QAction::triggered, form, [form](bool on) { form->GamePicturesClick(on); });
+
     QMenu* tools = bar->addMenu(TForm1::tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     QMenu* grid = tools->addMenu(TForm1::tr("网格热键(&G)"));

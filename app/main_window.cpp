@@ -38,6 +38,7 @@
 #include "editor/widgets/unit_tree_view.h"
 #include "keyfile/key_file_import.h"
 #include "settings/game_settings.h"
+#include "settings/own_settings.h"
 #include "settings/wine_server.h"
 #include "settings/windows_path.h"
 
@@ -123,8 +124,11 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       hive_(std::move(hive)),
-      keyFileOption_(std::move(keyFile)) {
+      keyFileOption_(std::move(keyFile)),
+      ownHive_(OwnHivePath(SystemEnvironment)),
+      pictures_(icons_, [this] { return GameFolders(); }) {
     setObjectName(QStringLiteral("Form1"));
+    pictures_.UseGamePictures(ReadGamePicturesSwitch(ownHive_));
     setWindowTitle(MainWindowTitle());
     setFont(WindowFont());
     // The menu bar sits above the client area, which keeps its size and every control its place in it.
@@ -151,7 +155,7 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
     btSave = Control<QPushButton>(this, "btSave");
     shapeColor = Control<ColorSwatch>(this, "shapeColor");
-    card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), icons_);
+    card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), pictures_);
     columnView_ = std::make_unique<EditorColumnView>(this, column_);
 
     DressControls(this);

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/icon_pictures.h"
 #include "editor/command_editor.h"
 #include "editor/grid_layout.h"
+#include "gamedata/button_pictures.h"
 #include "keyfile/atomic_file.h"
 #include "keyfile/hotkey_table.h"
 #include "settings/hive_location.h"
@@ -91,6 +93,9 @@ public slots:
     void GridCustomClick();
     void AllClashesClick();
     void AboutClick();
+    // The view menu's switch between the game's own pictures and our drawings.
+    void GamePicturesClick(bool on);
+    bool gamePicturesShown() const { return pictures_.usingGamePictures(); }
     // The menu bar's files.
     void OpenClick();
     void SaveAsClick();
@@ -139,6 +144,8 @@ private:
     QString PickerStart() const;
     // Lays the table out on the grid after the user agreed to the number of buttons it changes.
     void ApplyGrid(const GridKeys& keys);
+    // The folders that may hold the game's archives: the key file's, then the one the settings name.
+    std::vector<std::string> GameFolders() const;
     // Writes the table to file under its lock; the reason when it is not saved, an empty one when the user chose
     // not to replace another program's changes.
     std::optional<std::string> SaveKeyFile(const std::string& file);
@@ -157,6 +164,8 @@ private:
     bool startupFailed_ = false;
 
     const IconTable icons_;
+    std::string ownHive_;  // keycard's own choices
+    ButtonPictures pictures_;
     CommandEditor column_;
     std::unique_ptr<CommandCardView> card_;
     std::unique_ptr<EditorColumnView> columnView_;

@@ -1,4 +1,4 @@
-// The menu bar's files: open, save as, import and the restore of an earlier version.
+// The menu bar's files (open, save as, import and the restore of an earlier version), and the folders they lead to.
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
@@ -19,6 +19,7 @@
 #include "keyfile/atomic_file.h"
 #include "keyfile/key_file_import.h"
 #include "keyfile/restore_points.h"
+#include "settings/game_settings.h"
 
 namespace keycard {
 
@@ -77,11 +78,31 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
     keyFileUnusable_.reset();
     table = std::move(named);
     column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
+    // Another folder may hold another game's pictures.
+    pictures_.ForgetGameFolder();
+    card_->ForgetPictures();
     BuildUnitTree(SortMode);
     ForgetShownCard();
     btSave->setEnabled(false);
     ShowFileInTitle();
     UpdateFileActions();
+}
+
+std::vector<std::string> TForm1::GameFolders() const {
+    // A key file named without a folder stands in the one keycard was started in.
+    const auto folderOf = [](const std::string& file) {
+        std::error_code error;
+        return std::filesystem::absolute(file, error).parent_path().string();
+    };
+    std::vector<std::string> folders;
+    if (const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir)) folders.push_back(folderOf(*file));
+    if (const std::string installPath = ReadInstallPath(hive_.path); !installPath.empty()) {
+        // The key file the settings name stands in the game's folder, and is found as the game would find it.
+        if (const std::optional<std::string> file = LocateKeyFile(KeyFilePathFromInstallPath(installPath), hive_.prefixDir)) {
+            folders.push_back(folderOf(*file));
+        }
+    }
+    return folders;
 }
 
 void TForm1::RefreshShownCard() {

@@ -1,10 +1,11 @@
-// The menu bar's whole-catalog tools (grid layouts, the clash list) and the about box.
+// The menu bar's whole-catalog tools (grid layouts, the clash list), the view's picture switch and the about box.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/about.h"
 #include "app/command_card_view.h"
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
@@ -12,6 +13,7 @@
 #include "catalog/command_catalog.h"
 #include "check/catalog_clashes.h"
 #include "editor/widgets/unit_tree_view.h"
+#include "settings/own_settings.h"
 
 namespace keycard {
 
@@ -99,15 +101,32 @@ void TForm1::AllClashesClick() {
     ShowCommandOnCard(clash.higher);
 }
 
+void TForm1::GamePicturesClick(bool on) {
+    CommitCommand();
+    // The choice holds for this run even when it can't be kept for the next.
+    std::string failure;
+    if (!WriteGamePicturesSwitch(ownHive_, on, &failure)) {
+        dialogs_.message(this, tr("无法保存设置：%1\n%2").arg(QString::fromStdString(ownHive_), CoreText(failure)), tr("错误"),
+                         Buttons::Ok);
+    }
+    pictures_.UseGamePictures(on);
+    card_->ForgetPictures();
+    RefreshShownCard();
+}
+
 void TForm1::AboutClick() {
     // The file as this machine names it; a path no file stands at yet as the settings give it.
     const std::optional<std::string> located = LocateKeyFile(KeyFilePath, hive_.prefixDir);
     const std::string keyFile = located ? *located : KeyFilePath;
-    const QString text = tr("%1 %2\n魔兽争霸III自定义热键编辑器\n许可证：%3\n\n热键文件：%4\n设置文件：%5")
+    const std::string pictureFolder = pictures_.PictureFolder();
+    const QString pictures = pictureFolder.empty()
+                                 ? tr("keycard 自带的图画")
+                                 : tr("取自玩家安装的游戏（%1 中的 MPQ 档案）").arg(QString::fromStdString(pictureFolder));
+    const QString text = tr("%1 %2\n魔兽争霸III自定义热键编辑器\n许可证：%3\n\n热键文件：%4\n设置文件：%5\n按钮图标：%6")
                              .arg(QString::fromUtf8(about::kProgramName), QStringLiteral(KEYCARD_VERSION),
                                   QString::fromUtf8(about::kLicence),
                                   keyFile.empty() ? tr("（未指定）") : QString::fromStdString(keyFile),
-                                  QString::fromStdString(hive_.path));
+                                  QString::fromStdString(hive_.path), pictures);
     dialogs_.inform(this, text, tr("关于 keycard"));
 }
 

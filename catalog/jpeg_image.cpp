@@ -23,7 +23,8 @@ struct ErrorManager {
 struct Decoding {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    Image image;
+    bool keepFourComponents = false;
+    JpegSamples samples;
 };
 
 // libjpeg's default would print and call exit(); we jump back to ReadPicture instead.
@@ -45,29 +46,35 @@ bool ReadPicture(std::span<const std::uint8_t> bytes, Decoding& d) {
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);
-    d.info.out_color_space = JCS_RGB;
+    if (d.keepFourComponents && d.info.num_components == 4) {
+        // Read as CMYK with nothing converted: the samples come out as they were written.
+        d.info.jpeg_color_space = JCS_CMYK;
+        d.info.out_color_space = JCS_CMYK;
+    } else {
+        d.info.out_color_space = JCS_RGB;
+    }
     jpeg_calc_output_dimensions(&d.info);
     if (static_cast<long>(d.info.output_width) * static_cast<long>(d.info.output_height) > kMaxPixels) return false;
 
     jpeg_start_decompress(&d.info);
-    d.image.width = static_cast<int>(d.info.output_width);
-    d.image.height = static_cast<int>(d.info.output_height);
-    const std::size_t rowBytes = static_cast<std::size_t>(d.image.width) * 3;
-    d.image.rgb.resize(rowBytes * static_cast<std::size_t>(d.image.height));
+    d.samples.width = static_cast<int>(d.info.output_width);
+    d.samples.height = static_cast<int>(d.info.output_height);
+    d.samples.components = d.info.output_components;
+    const std::size_t rowBytes = static_cast<std::size_t>(d.samples.width) * static_cast<std::size_t>(d.samples.components);
+    d.samples.bytes.resize(rowBytes * static_cast<std::size_t>(d.samples.height));
     while (d.info.output_scanline < d.info.output_height) {
-        JSAMPROW row = d.image.rgb.data() + rowBytes * d.info.output_scanline;
+        JSAMPROW row = d.samples.bytes.data() + rowBytes * d.info.output_scanline;
         jpeg_read_scanlines(&d.info, &row, 1);
     }
     jpeg_finish_decompress(&d.info);
     return true;
 }
 
-}  // namespace
-
-std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<JpegSamples> Decode(std::span<const std::uint8_t> bytes, bool keepFourComponents) {
     if (bytes.empty()) return std::nullopt;  // libjpeg's memory source treats an empty buffer as an error
 
     Decoding d;
+    d.keepFourComponents = keepFourComponents;
     d.info.err = jpeg_std_error(&d.errors.base);
     d.errors.base.error_exit = FailDecoding;
     d.errors.base.emit_message = OnMessage;
@@ -76,7 +83,18 @@ std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     const bool whole = ReadPicture(bytes, d);
     jpeg_destroy_decompress(&d.info);
     if (!whole) return std::nullopt;
-    return std::move(d.image);
+    return std::move(d.samples);
 }
 
+}  // namespace
+
+std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    std::optional<JpegSamples> samples = Decode(bytes, false);
+    if (!samples) return std::nullopt;
+    return Image{samples->width, samples->height, std::move(samples->bytes)};
+}
+
+std::optional<JpegSamples> DecodeJpegSamples(std::span<const std::uint8_t> bytes) { return Decode(bytes, true); }
+
 }  // namespace keycard
+

@@ -18,4 +18,16 @@ struct Image {
 // Never prints and never ends the process.
 std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes);
 
+// A JPEG picture's samples with `components` bytes per pixel, rows top to bottom, no padding.
+struct JpegSamples {
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+// As DecodeJpeg, but a four-component picture comes as stored, without any colour conversion: the game's BLP
+// pictures keep blue, green, red and alpha there. Others come as RGB.
+std::optional<JpegSamples> DecodeJpegSamples(std::span<const std::uint8_t> bytes);
+
 }  // namespace keycard

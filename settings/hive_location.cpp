@@ -35,6 +35,10 @@ std::optional<std::string> SystemEnvironment(const std::string& name) {
     return std::nullopt;
 }
 
+std::string OwnHivePath(const EnvironmentLookup& environment) {
+    return (fs::path(KeycardConfigDir(environment)) / kHiveName).string();
+}
+
 HiveLocation LocateHive(const std::optional<std::string>& registryOption, const EnvironmentLookup& environment) {
     if (registryOption) {
         fs::path dir = fs::path(*registryOption).parent_path();
@@ -51,7 +55,7 @@ HiveLocation LocateHive(const std::optional<std::string>& registryOption, const 
     if (fs::exists(wineDefault / kHiveName, error)) {
         return {(wineDefault / kHiveName).string(), wineDefault.string()};
     }
-    return {(fs::path(KeycardConfigDir(environment)) / kHiveName).string(), std::nullopt};
+    return {OwnHivePath(environment), std::nullopt};
 }
 
 std::string KeycardConfigDir(const EnvironmentLookup& environment) {

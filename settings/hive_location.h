@@ -21,10 +21,13 @@ std::optional<std::string> SystemEnvironment(const std::string& name);
 // keycard's own folder of settings: $XDG_CONFIG_HOME/keycard (XDG_CONFIG_HOME defaulting to ~/.config; a relative
 // or empty one counts as unset).
 std::string KeycardConfigDir(const EnvironmentLookup& environment);
+// keycard's own hive, which keeps its own choices: $XDG_CONFIG_HOME/keycard/user.reg, XDG_CONFIG_HOME defaulting
+// to ~/.config (a relative one counts as unset). Empty variables count as unset.
+std::string OwnHivePath(const EnvironmentLookup& environment);
 
 // In this order: registryOption when given (in a prefix when its directory has "dosdevices");
-// $WINEPREFIX/user.reg; ~/.wine/user.reg when it exists; else our own $XDG_CONFIG_HOME/keycard/user.reg
-// (XDG_CONFIG_HOME defaulting to ~/.config). Empty variables count as unset.
+// $WINEPREFIX/user.reg; ~/.wine/user.reg when it exists; else our own hive (OwnHivePath). Empty variables count
+// as unset.
 HiveLocation LocateHive(const std::optional<std::string>& registryOption, const EnvironmentLookup& environment);
 
 }  // namespace keycard

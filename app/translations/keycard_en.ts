@@ -559,13 +559,15 @@ Saving replaces its changes to the same commands with the ones made here. Save?<
 许可证：%3
 
 热键文件：%4
-设置文件：%5</source>
+设置文件：%5
+按钮图标：%6</source>
         <translation>%1 %2
 Warcraft III Custom Hotkey Editor
 Licence: %3
 
 Key file: %4
-Settings file: %5</translation>
+Settings file: %5
+Button pictures: %6</translation>
     </message>
     <message>
         <source>（未指定）</source>
@@ -720,6 +722,28 @@ The file as it is now is kept as a version first; unsaved changes are lost.</tra
     <message>
         <source>这些命令的值无法以 %1 保存，未导入：%2</source>
         <translation>left out, as %1 cannot hold their values: %2</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>使用游戏图标(&amp;G)</source>
+        <translation>Use the &amp;Game&apos;s Pictures</translation>
+    </message>
+    <message>
+        <source>无法保存设置：%1
+%2</source>
+        <translation>Cannot save the setting: %1
+%2</translation>
+    </message>
+    <message>
+        <source>keycard 自带的图画</source>
+        <translation>keycard&apos;s own drawings</translation>
+    </message>
+    <message>
+        <source>取自玩家安装的游戏（%1 中的 MPQ 档案）</source>
+        <translation>from the installed game (the MPQ archives in %1)</translation>
     </message>
 </context>
 </TS>

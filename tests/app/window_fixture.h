@@ -22,8 +22,9 @@ namespace keycard::testing {
 // the hive file escapes them); a key whose lines are empty is left out.
 std::string HiveText(const std::string& gameValues, const std::string& gamePlayValues);
 
-// A window over a hive whose installation path is the test's directory, so the key file is dir/customkeys.txt;
-// every scripted dialog must have come by the end.
+// A window over a hive whose installation path is the test's directory, so the key file is dir/customkeys.txt, and
+// with keycard's own hive in dir/config (XDG_CONFIG_HOME stays there after the window); every scripted dialog must
+// have come by the end.
 struct GameWindow {
     TempDir dir;
     ScriptedDialogs dialogs;

@@ -1,6 +1,7 @@
 #include "app/window_fixture.h"
 
 #include <QAction>
+#include <cstdlib>
 
 #include "catalog/command_catalog.h"
 #include "editor/widgets/unit_tree_view.h"
@@ -17,6 +18,8 @@ std::string HiveText(const std::string& gameValues, const std::string& gamePlayV
 }
 
 GameWindow::GameWindow(std::string_view keyFile, std::optional<std::string> keyFileOption) {
+    // keycard's own choices are kept in the test's directory, apart from the user's and every other test's.
+    setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
     WriteFile(dir.File("user.reg"), HiveText("\"InstallPathX\"=\"" + dir.path().string() + "\"\n", ""));
     if (!keyFile.empty()) WriteFile(keyFilePath(), keyFile);
     form = std::make_unique<TForm1>(dialogs, HiveLocation{dir.File("user.reg"), std::nullopt}, std::move(keyFileOption));

@@ -17,7 +17,7 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in fonts-arphic-uming libqt6widgets6 libc6; do
+for needed in fonts-arphic-uming libqt6widgets6 libstorm9 libc6; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
