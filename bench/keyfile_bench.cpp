@@ -55,6 +55,16 @@ void LoadFullFile(benchmark::State& state) {
 }
 BENCHMARK(LoadFullFile)->Unit(benchmark::kMillisecond);
 
+// A player's file for many maps: thousands of sections keycard doesn't know, each with a position, besides the 403.
+void LoadWithUnknownPositionLines(benchmark::State& state) {
+    ScratchFile file;
+    std::string text = ReadWholeFile(std::string(KEYCARD_FIXTURES) + "/real/qweasy-grid.txt").bytes;
+    for (int i = 0; i < 5000; ++i) text += "[x" + std::to_string(i) + "]\r\nButtonpos=1,2\r\nUnbuttonpos=3,0\r\n";
+    std::ofstream(file.Path(), std::ios::binary) << text;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadHotkeyTable(file.Path()));
+}
+BENCHMARK(LoadWithUnknownPositionLines)->Unit(benchmark::kMillisecond);
+
 void SaveAllModified(benchmark::State& state) {
     ScratchFile file;
     const HotkeyTable tables[] = {FullTable('Q'), FullTable('W')};

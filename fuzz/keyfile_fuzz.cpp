@@ -1,14 +1,17 @@
 // Key file round trip: load, edit one value, save, re-load. The re-loaded table is the one saved, every byte
 // outside the edited command's section is as read, and saving the same table again changes nothing.
 //
-// Input: the key file; its last four bytes, when it has them, also choose the edit (command, field, value).
+// Input: the key file; its last four bytes, when it has them, also choose the edit (command, field or position,
+// value or slot).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
+#include "catalog/unit_catalog.h"
 #include "fuzz/fuzz_support.h"
 #include "keyfile/atomic_file.h"
 #include "keyfile/gbk_text.h"
@@ -59,7 +62,7 @@ Span SectionBody(std::string_view file, std::string_view name) {
 bool SameValues(const HotkeyTable& a, const HotkeyTable& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].values != b[i].values) return false;
+        if (a[i].values != b[i].values || a[i].positions != b[i].positions) return false;
     }
     return true;
 }
@@ -71,10 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view file = input;
     int command = 0;
     int field = 1;
+    bool placing = false;  // a position is edited instead of a value
     unsigned choice = 0;
     if (size >= 4) {
         command = (data[size - 4] | data[size - 3] << 8) % kCommandCount;
         field = data[size - 2] % kFieldCount;
+        placing = data[size - 2] >= 0x80;
         choice = data[size - 1];
         file.remove_suffix(4);
     }
@@ -83,20 +88,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     HotkeyTable table = LoadHotkeyTable(path);
     CommandRecord& record = table[static_cast<std::size_t>(command)];
-    const FieldInfo& info = kFields[static_cast<std::size_t>(field)];
-    // The value as the editor would hold it: one line, within the field, hot keys upper-cased.
-    std::string value(choice < 0x80 ? kValues[choice % std::size(kValues)] : file.substr(file.size() - std::min<std::size_t>(file.size(), choice % 16)));
-    value = CutToCapacity(value.substr(0, value.find_first_of("\r\n")), info.capacity);
-    if (info.upperCased) value = UpperCaseAscii(value);
-    record.value(info.field) = value;
+    std::string_view section = record.sectionName;
+    if (placing) {
+        // A slot, or none: the position goes back to its default.
+        record.positions[static_cast<std::size_t>(field % kPositionCount)] =
+            static_cast<std::int8_t>(static_cast<int>(choice % (kCardSlots + 1)) - 1);
+        section = PositionSection(command);
+    } else {
+        const FieldInfo& info = kFields[static_cast<std::size_t>(field)];
+        // The value as the editor would hold it: one line, within the field, hot keys upper-cased.
+        std::string value(choice < 0x80 ? kValues[choice % std::size(kValues)] : file.substr(file.size() - std::min<std::size_t>(file.size(), choice % 16)));
+        value = CutToCapacity(value.substr(0, value.find_first_of("\r\n")), info.capacity);
+        if (info.upperCased) value = UpperCaseAscii(value);
+        record.value(info.field) = value;
+    }
     record.modified = true;
 
     fuzz::Require(!SaveHotkeyTable(table, path), "a save into a readable file succeeds");
     const std::string saved = ReadWholeFile(path).bytes;
-    fuzz::Require(SameValues(LoadHotkeyTable(path), table), "the re-loaded table is the one saved");
+    HotkeyTable reloaded = LoadHotkeyTable(path);
+    // A position at its default reads back as none given.
+    for (int kind = 0; kind < kPositionCount && placing; ++kind) {
+        const Position position = static_cast<Position>(kind);
+        if (record.position(position) == DefaultPosition(table, command, position)) {
+            reloaded[static_cast<std::size_t>(command)].position(position) = record.position(position);
+        }
+    }
+    fuzz::Require(SameValues(reloaded, table), "the re-loaded table is the one saved");
 
     // Only the edited command's section may differ (or a section added at the end for it).
-    const Span body = SectionBody(file, record.sectionName);
+    const Span body = SectionBody(file, section);
     std::size_t prefix = 0;
     while (prefix < file.size() && prefix < saved.size() && file[prefix] == saved[prefix]) ++prefix;
     std::size_t suffix = 0;
