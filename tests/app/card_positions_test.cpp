@@ -13,16 +13,18 @@
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/unit_tree_view.h"
 #include "keyfile/test_files.h"
+#include "support/catalog_fixtures.h"
 
 namespace keycard {
 namespace {
+
+using testing::CommandNumber;
+using testing::RealFile;
 
 constexpr int kPeasant = 29;
 constexpr int kBarracks = 18;
 constexpr int kFootman = 32;
 constexpr int kArchmage = 44;
-
-int Number(std::string_view section) { return FindCommandBySection(section).value(); }
 
 struct Window : testing::GameWindow {
     using GameWindow::GameWindow;
@@ -42,46 +44,46 @@ struct Window : testing::GameWindow {
 TEST(CardPositionsTest, CardsShowTheFilesPositionsForUnitsWorkersHeroesAndBuildings) {
     for (const char* name : {"qweasy-grid.txt", "spark-ne.txt"}) {
         SCOPED_TRACE(name);
-        Window window(testing::ReadFile(std::string(KEYCARD_FIXTURES) + "/real/" + name));
+        Window window(testing::ReadFile(RealFile(name)));
         window.open(kFootman);
-        EXPECT_EQ(window.card().layout().SlotOf(Number("CmdMove")),
+        EXPECT_EQ(window.card().layout().SlotOf(CommandNumber("CmdMove")),
                   window.record("CmdMove").position(Position::Button));
-        EXPECT_EQ(window.shownAt(0), Number("Adef"));  // both files put Defend top left
+        EXPECT_EQ(window.shownAt(0), CommandNumber("Adef"));  // both files put Defend top left
         window.open(kPeasant);
-        EXPECT_EQ(window.shownAt(0), Number("CmdBuildHuman"));  // placed from [AHbu]
+        EXPECT_EQ(window.shownAt(0), CommandNumber("CmdBuildHuman"));  // placed from [AHbu]
         window.open(kBarracks);
-        EXPECT_EQ(window.shownAt(8), Number("Adef"));  // the Barracks' own button stays
-        EXPECT_EQ(window.shownAt(0), Number("hfoo"));
+        EXPECT_EQ(window.shownAt(8), CommandNumber("Adef"));  // the Barracks' own button stays
+        EXPECT_EQ(window.shownAt(0), CommandNumber("hfoo"));
     }
 }
 
 TEST(CardPositionsTest, HeroAbilitiesOpensTheLearnCardAndAnEmptySlotGoesBack) {
     Window window(testing::ReadFile(std::string(KEYCARD_FIXTURES) + "/real/qweasy-grid.txt"));
     window.open(kArchmage);
-    EXPECT_EQ(window.shownAt(0), Number("AHwe"));
+    EXPECT_EQ(window.shownAt(0), CommandNumber("AHwe"));
     EXPECT_EQ(window.slot(7)->hint(), "选择技能--双击进入");
     window.form->ImageDblClick(window.slot(7));
     EXPECT_TRUE(window.card().card().learn);
-    EXPECT_EQ(window.shownAt(1), Number("AHbz"));  // Researchbuttonpos=1,0
+    EXPECT_EQ(window.shownAt(1), CommandNumber("AHbz"));  // Researchbuttonpos=1,0
     EXPECT_EQ(window.shownAt(7), -1);
     window.form->PanelClick(window.slot(1));
     EXPECT_EQ(window.find<HotkeyField>("etResearchHotKey")->key(), 'W');
     window.form->CardEmptyDblClick(7);
     EXPECT_FALSE(window.card().card().learn);
-    EXPECT_EQ(window.shownAt(1), Number("AHbz"));  // Buttonpos=1,0 too
+    EXPECT_EQ(window.shownAt(1), CommandNumber("AHbz"));  // Buttonpos=1,0 too
 }
 
 TEST(CardPositionsTest, ADropMovesOrSwapsAndTheSaveWritesOnlyThePositionsThatDiffer) {
     Window window("[Other]\r\nx=1\r\n");
     window.open(kFootman);
     window.form->CardDrop(0, 9);  // Move to an empty slot
-    EXPECT_EQ(window.shownAt(9), Number("CmdMove"));
+    EXPECT_EQ(window.shownAt(9), CommandNumber("CmdMove"));
     EXPECT_EQ(window.selected(), "移动");
     EXPECT_TRUE(window.unsaved());
     QCoreApplication::processEvents();
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("张命令卡")));
     window.form->CardDrop(1, 2);  // Stop and Hold Position swap
-    EXPECT_EQ(window.shownAt(1), Number("CmdHoldPos"));
+    EXPECT_EQ(window.shownAt(1), CommandNumber("CmdHoldPos"));
     EXPECT_EQ(window.save(), "[Other]\r\nx=1\r\n[CmdMove]\r\nButtonpos=1,2\r\n[CmdHoldPos]\r\nButtonpos=1,0\r\n"
                              "[CmdStop]\r\nButtonpos=2,0\r\n");
     EXPECT_FALSE(window.unsaved());
@@ -89,10 +91,10 @@ TEST(CardPositionsTest, ADropMovesOrSwapsAndTheSaveWritesOnlyThePositionsThatDif
     // Ctrl+arrow keys move the selected button, and its reset takes the line away.
     window.form->PanelClick(window.slot(9));
     window.trigger("actMoveLeft");
-    EXPECT_EQ(window.shownAt(8), Number("CmdMove"));
-    EXPECT_EQ(window.shownAt(9), Number("Adef"));  // swapped
+    EXPECT_EQ(window.shownAt(8), CommandNumber("CmdMove"));
+    EXPECT_EQ(window.shownAt(9), CommandNumber("Adef"));  // swapped
     window.trigger("actResetPosition");
-    EXPECT_EQ(window.shownAt(0), Number("CmdMove"));
+    EXPECT_EQ(window.shownAt(0), CommandNumber("CmdMove"));
     window.dialogs.expectMenu(0);
     window.form->ImageContextMenu(window.slot(1), {});  // Hold Position: its only item resets it
     EXPECT_EQ(window.dialogs.menuItems(), QStringList({"恢复默认位置"}));
@@ -109,7 +111,7 @@ TEST(CardPositionsTest, ASharedSlotShowsOneButtonMarkedAndItsMenuChoosesAnother)
     window.form->ImageContextMenu(window.slot(8), {});
     EXPECT_EQ(window.dialogs.menuItems(), QStringList({"移动", "防御", "", "恢复默认位置"}));
     EXPECT_EQ(window.selected(), "防御");
-    EXPECT_EQ(window.shownAt(8), Number("Adef"));
+    EXPECT_EQ(window.shownAt(8), CommandNumber("Adef"));
 
     // The card check names both buttons and the slot.
     window.dialogs.expectMessage(QStringLiteral("步兵的防御和移动位于同一位置（第 1 列第 3 行）"), Buttons::Ok, Answer::Ok);

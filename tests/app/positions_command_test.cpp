@@ -5,16 +5,17 @@
 
 #include "app/command_line_run.h"
 #include "keyfile/test_files.h"
+#include "support/catalog_fixtures.h"
 
 namespace keycard {
 namespace {
+
+using testing::RealFile;
 
 using testing::Outcome;
 using testing::ReadFile;
 using testing::RunKeycard;
 using testing::TempDir;
-
-std::string Fixture(std::string_view name) { return std::string(KEYCARD_FIXTURES) + "/real/" + std::string(name); }
 
 // The dump's line of the command with that number.
 std::string LineOf(const std::string& dump, int number) {
@@ -26,7 +27,7 @@ std::string LineOf(const std::string& dump, int number) {
 }
 
 TEST(PositionsCommand, DumpPrintsWhereEachCommandsButtonsStand) {
-    const Outcome dump = RunKeycard({"dump", "--positions", "--file", Fixture("qweasy-grid.txt")});
+    const Outcome dump = RunKeycard({"dump", "--positions", "--file", RealFile("qweasy-grid.txt")});
     ASSERT_EQ(dump.result.exitCode, 0) << dump.err;
     EXPECT_EQ(LineOf(dump.out, 0), "0\tCmdMove\t0,2\t-\t-");
     EXPECT_EQ(LineOf(dump.out, 14), "14\tCmdRally\t3,1\t-\t-");  // from [ARal]

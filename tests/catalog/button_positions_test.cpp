@@ -4,11 +4,12 @@
 
 #include "catalog/command_catalog.h"
 #include "catalog/unit_catalog.h"
+#include "support/catalog_fixtures.h"
 
 namespace keycard {
 namespace {
 
-int Number(std::string_view section) { return FindCommandBySection(section).value(); }
+using testing::CommandNumber;
 
 TEST(CardPositionText, OnlyTwoNumbersOnTheCardAreASlot) {
     const struct {
@@ -26,31 +27,31 @@ TEST(CardPositionText, OnlyTwoNumbersOnTheCardAreASlot) {
 
 TEST(DefaultPositions, TheCatalogSlotTheSecondFaceWithItAndTheLearnCardsTopRow) {
     const std::vector<CommandRecord>& defaults = CommandCatalog();
-    EXPECT_EQ(DefaultPosition(defaults, Number("CmdMove"), Position::Button), 0);
+    EXPECT_EQ(DefaultPosition(defaults, CommandNumber("CmdMove"), Position::Button), 0);
     // Sacrifice stands on the Acolyte's card; the pit's own button is another of the game's.
-    EXPECT_EQ(DefaultPosition(defaults, Number("Alam"), Position::Button), 11);
-    EXPECT_EQ(DefaultPosition(defaults, Number("Adef"), Position::Button), 8);
-    EXPECT_EQ(DefaultPosition(defaults, Number("AHbz"), Position::Research), 0);
-    EXPECT_EQ(DefaultPosition(defaults, Number("AHmt"), Position::Research), 3);
+    EXPECT_EQ(DefaultPosition(defaults, CommandNumber("Alam"), Position::Button), 11);
+    EXPECT_EQ(DefaultPosition(defaults, CommandNumber("Adef"), Position::Button), 8);
+    EXPECT_EQ(DefaultPosition(defaults, CommandNumber("AHbz"), Position::Research), 0);
+    EXPECT_EQ(DefaultPosition(defaults, CommandNumber("AHmt"), Position::Research), 3);
     // A command without such a button, or on no card, has no position of that kind.
-    EXPECT_EQ(ResolvedPosition(defaults, Number("CmdMove"), Position::Unbutton), -1);
-    EXPECT_EQ(ResolvedPosition(defaults, Number("CmdMove"), Position::Research), -1);
-    EXPECT_EQ(ResolvedPosition(defaults, Number("CmdCancel"), Position::Button), -1);
+    EXPECT_EQ(ResolvedPosition(defaults, CommandNumber("CmdMove"), Position::Unbutton), -1);
+    EXPECT_EQ(ResolvedPosition(defaults, CommandNumber("CmdMove"), Position::Research), -1);
+    EXPECT_EQ(ResolvedPosition(defaults, CommandNumber("CmdCancel"), Position::Button), -1);
 
     std::vector<CommandRecord> table = defaults;
-    table[Number("Adef")].position(Position::Button) = 5;
-    EXPECT_EQ(ResolvedPosition(table, Number("Adef"), Position::Unbutton), 5);
-    table[Number("Adef")].position(Position::Unbutton) = 6;
-    EXPECT_EQ(ResolvedPosition(table, Number("Adef"), Position::Unbutton), 6);
+    table[CommandNumber("Adef")].position(Position::Button) = 5;
+    EXPECT_EQ(ResolvedPosition(table, CommandNumber("Adef"), Position::Unbutton), 5);
+    table[CommandNumber("Adef")].position(Position::Unbutton) = 6;
+    EXPECT_EQ(ResolvedPosition(table, CommandNumber("Adef"), Position::Unbutton), 6);
 }
 
 TEST(PositionSection, FiveButtonsArePlacedFromTheirAbilitysSection) {
-    EXPECT_EQ(PositionSection(Number("CmdRally")), "ARal");
-    EXPECT_EQ(PositionSection(Number("CmdBuildHuman")), "AHbu");
-    EXPECT_EQ(PositionSection(Number("CmdBuildOrc")), "AObu");
-    EXPECT_EQ(PositionSection(Number("CmdBuildNightElf")), "AEbu");
-    EXPECT_EQ(PositionSection(Number("CmdBuildUndead")), "AUbu");
-    EXPECT_EQ(PositionSection(Number("CmdMove")), "CmdMove");
+    EXPECT_EQ(PositionSection(CommandNumber("CmdRally")), "ARal");
+    EXPECT_EQ(PositionSection(CommandNumber("CmdBuildHuman")), "AHbu");
+    EXPECT_EQ(PositionSection(CommandNumber("CmdBuildOrc")), "AObu");
+    EXPECT_EQ(PositionSection(CommandNumber("CmdBuildNightElf")), "AEbu");
+    EXPECT_EQ(PositionSection(CommandNumber("CmdBuildUndead")), "AUbu");
+    EXPECT_EQ(PositionSection(CommandNumber("CmdMove")), "CmdMove");
 }
 
 }  // namespace

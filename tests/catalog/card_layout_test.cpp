@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "catalog/command_catalog.h"
+#include "support/catalog_fixtures.h"
 
 namespace keycard {
 namespace {
+
+using testing::CommandNumber;
 
 constexpr int kBarracks = 18;
 constexpr int kFootman = 32;
@@ -14,10 +17,8 @@ constexpr int kKeeperOfTheGrove = 112;
 constexpr int kAcolyte = 123;
 constexpr int kSacrificialPit = 140;
 
-int Number(std::string_view section) { return FindCommandBySection(section).value(); }
-
 int SlotOf(const CardId& card, const std::vector<CommandRecord>& table, std::string_view section) {
-    return ResolveCard(card, table).SlotOf(Number(section));
+    return ResolveCard(card, table).SlotOf(CommandNumber(section));
 }
 
 TEST(ResolveCard, WithoutPositionsEveryButtonKeepsItsCatalogSlot) {
@@ -37,7 +38,7 @@ TEST(ResolveCard, WithoutPositionsEveryButtonKeepsItsCatalogSlot) {
 
 TEST(ResolveCard, APositionMovesTheButtonOnEveryCardTemplateButtonsToo) {
     std::vector<CommandRecord> table = CommandCatalog();
-    table[Number("CmdMove")].position(Position::Button) = 8;
+    table[CommandNumber("CmdMove")].position(Position::Button) = 8;
     for (int node : {kFootman, kArchmage, kAcolyte}) EXPECT_EQ(SlotOf({node}, table, "CmdMove"), 8) << node;
     // The Footman's Defend stands there too: the slot holds both.
     const CardLayout footman = ResolveCard({kFootman}, table);
@@ -47,8 +48,8 @@ TEST(ResolveCard, APositionMovesTheButtonOnEveryCardTemplateButtonsToo) {
 
 TEST(ResolveCard, ABuildingsOwnButtonStaysWhereTheCatalogPutsIt) {
     std::vector<CommandRecord> table = CommandCatalog();
-    table[Number("Adef")].position(Position::Button) = 3;
-    table[Number("Alam")].position(Position::Button) = 4;
+    table[CommandNumber("Adef")].position(Position::Button) = 3;
+    table[CommandNumber("Alam")].position(Position::Button) = 4;
     EXPECT_EQ(SlotOf({kFootman}, table, "Adef"), 3);
     EXPECT_EQ(SlotOf({kBarracks}, table, "Adef"), 8);
     EXPECT_EQ(SlotOf({kAcolyte}, table, "Alam"), 4);
@@ -59,17 +60,17 @@ TEST(ResolveCard, TheLearnCardHoldsTheHerosAbilitiesAtTheirResearchPositions) {
     std::vector<CommandRecord> table = CommandCatalog();
     const CardLayout defaults = ResolveCard({kArchmage, true}, table);
     ASSERT_EQ(defaults.count, 4);
-    EXPECT_EQ(defaults.SlotOf(Number("AHbz")), 0);
-    EXPECT_EQ(defaults.SlotOf(Number("AHmt")), 3);
-    EXPECT_EQ(defaults.SlotOf(Number("CmdMove")), -1);
-    table[Number("AHbz")].position(Position::Research) = 9;
-    table[Number("AHbz")].position(Position::Button) = 1;  // its own card's position is another
+    EXPECT_EQ(defaults.SlotOf(CommandNumber("AHbz")), 0);
+    EXPECT_EQ(defaults.SlotOf(CommandNumber("AHmt")), 3);
+    EXPECT_EQ(defaults.SlotOf(CommandNumber("CmdMove")), -1);
+    table[CommandNumber("AHbz")].position(Position::Research) = 9;
+    table[CommandNumber("AHbz")].position(Position::Button) = 1;  // its own card's position is another
     EXPECT_EQ(SlotOf({kArchmage, true}, table, "AHbz"), 9);
     EXPECT_EQ(SlotOf({kArchmage}, table, "AHbz"), 1);
 }
 
 TEST(ResolveCard, HeroAbilitiesOpensTheLearnCardAndATemplatesLinkOnlyPlacesTheTree) {
-    const int selectSkill = Number("CmdSelectSkill");
+    const int selectSkill = CommandNumber("CmdSelectSkill");
     EXPECT_TRUE(OpensLearnCard({kKeeperOfTheGrove}, selectSkill));
     EXPECT_FALSE(OpensLearnCard({kKeeperOfTheGrove, true}, selectSkill));
     EXPECT_FALSE(OpensLearnCard({kFootman}, selectSkill));
@@ -84,10 +85,10 @@ TEST(ResolveCard, HeroAbilitiesOpensTheLearnCardAndATemplatesLinkOnlyPlacesTheTr
 }
 
 TEST(CardsShowing, CountsTheNodeCardsOfAButtonAndOneLearnCard) {
-    EXPECT_GT(CardsShowing(Number("CmdMove"), Position::Button), 50);
-    EXPECT_EQ(CardsShowing(Number("Adef"), Position::Button), 1);  // the Barracks' button is another
-    EXPECT_EQ(CardsShowing(Number("AHbz"), Position::Research), 1);
-    EXPECT_EQ(CardsShowing(Number("CmdMove"), Position::Research), 0);
+    EXPECT_GT(CardsShowing(CommandNumber("CmdMove"), Position::Button), 50);
+    EXPECT_EQ(CardsShowing(CommandNumber("Adef"), Position::Button), 1);  // the Barracks' button is another
+    EXPECT_EQ(CardsShowing(CommandNumber("AHbz"), Position::Research), 1);
+    EXPECT_EQ(CardsShowing(CommandNumber("CmdMove"), Position::Research), 0);
 }
 
 }  // namespace

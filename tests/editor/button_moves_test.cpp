@@ -4,74 +4,75 @@
 
 #include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"
+#include "support/catalog_fixtures.h"
 
 namespace keycard {
 namespace {
+
+using testing::CommandNumber;
 
 constexpr int kBarracks = 18;
 constexpr int kFootman = 32;
 constexpr int kArchmage = 44;
 
-int Number(std::string_view section) { return FindCommandBySection(section).value(); }
-
 struct Moves : ::testing::Test {
     HotkeyTable table = CommandCatalog();
     int SlotOn(const CardId& card, std::string_view section) const {
-        return ResolveCard(card, table).SlotOf(Number(section));
+        return ResolveCard(card, table).SlotOf(CommandNumber(section));
     }
-    int Given(std::string_view section, Position kind) const { return table[Number(section)].position(kind); }
+    int Given(std::string_view section, Position kind) const { return table[CommandNumber(section)].position(kind); }
 };
 
 TEST_F(Moves, AMoveToAnEmptySlotHoldsOnEveryCardAndBackAtTheDefaultIsNoPosition) {
-    EXPECT_TRUE(MoveButton(table, {kFootman}, Number("CmdMove"), 9));
+    EXPECT_TRUE(MoveButton(table, {kFootman}, CommandNumber("CmdMove"), 9));
     EXPECT_EQ(SlotOn({kArchmage}, "CmdMove"), 9);
     EXPECT_EQ(Given("CmdMove", Position::Button), 9);
-    EXPECT_TRUE(table[Number("CmdMove")].modified);
-    EXPECT_TRUE(MoveButton(table, {kFootman}, Number("CmdMove"), 0));
+    EXPECT_TRUE(table[CommandNumber("CmdMove")].modified);
+    EXPECT_TRUE(MoveButton(table, {kFootman}, CommandNumber("CmdMove"), 0));
     EXPECT_EQ(Given("CmdMove", Position::Button), kNoPosition);
-    EXPECT_FALSE(MoveButton(table, {kFootman}, Number("CmdMove"), 0));
-    EXPECT_FALSE(MoveButton(table, {kFootman}, Number("CmdMove"), kCardSlots));
-    EXPECT_FALSE(MoveButton(table, {kFootman}, Number("AHbz"), 5));  // not on this card
+    EXPECT_FALSE(MoveButton(table, {kFootman}, CommandNumber("CmdMove"), 0));
+    EXPECT_FALSE(MoveButton(table, {kFootman}, CommandNumber("CmdMove"), kCardSlots));
+    EXPECT_FALSE(MoveButton(table, {kFootman}, CommandNumber("AHbz"), 5));  // not on this card
 }
 
 TEST_F(Moves, AMoveOntoAnotherButtonSwapsThem) {
-    EXPECT_TRUE(MoveButton(table, {kFootman}, Number("CmdMove"), 1));
+    EXPECT_TRUE(MoveButton(table, {kFootman}, CommandNumber("CmdMove"), 1));
     EXPECT_EQ(SlotOn({kFootman}, "CmdMove"), 1);
     EXPECT_EQ(SlotOn({kFootman}, "CmdStop"), 0);
-    EXPECT_TRUE(table[Number("CmdStop")].modified);
+    EXPECT_TRUE(table[CommandNumber("CmdStop")].modified);
 }
 
 TEST_F(Moves, TheSecondFaceGoesAlongWhenItStoodWithItsButton) {
-    table[Number("Adef")].position(Position::Unbutton) = 8;  // given, at its button
-    EXPECT_TRUE(MoveButton(table, {kFootman}, Number("Adef"), 4));
-    EXPECT_EQ(ResolvedPosition(table, Number("Adef"), Position::Unbutton), 4);
-    table[Number("Adef")].position(Position::Unbutton) = 2;  // elsewhere: it stays
-    EXPECT_TRUE(MoveButton(table, {kFootman}, Number("Adef"), 5));
-    EXPECT_EQ(ResolvedPosition(table, Number("Adef"), Position::Unbutton), 2);
+    table[CommandNumber("Adef")].position(Position::Unbutton) = 8;  // given, at its button
+    EXPECT_TRUE(MoveButton(table, {kFootman}, CommandNumber("Adef"), 4));
+    EXPECT_EQ(ResolvedPosition(table, CommandNumber("Adef"), Position::Unbutton), 4);
+    table[CommandNumber("Adef")].position(Position::Unbutton) = 2;  // elsewhere: it stays
+    EXPECT_TRUE(MoveButton(table, {kFootman}, CommandNumber("Adef"), 5));
+    EXPECT_EQ(ResolvedPosition(table, CommandNumber("Adef"), Position::Unbutton), 2);
 }
 
 TEST_F(Moves, TheLearnCardMovesTheResearchPositionOnly) {
-    EXPECT_TRUE(MoveButton(table, {kArchmage, true}, Number("AHbz"), 4));
+    EXPECT_TRUE(MoveButton(table, {kArchmage, true}, CommandNumber("AHbz"), 4));
     EXPECT_EQ(Given("AHbz", Position::Research), 4);
     EXPECT_EQ(Given("AHbz", Position::Button), kNoPosition);
-    EXPECT_TRUE(ResetButtonPosition(table, {kArchmage, true}, Number("AHbz")));
+    EXPECT_TRUE(ResetButtonPosition(table, {kArchmage, true}, CommandNumber("AHbz")));
     EXPECT_EQ(Given("AHbz", Position::Research), kNoPosition);
-    EXPECT_FALSE(ResetButtonPosition(table, {kArchmage, true}, Number("AHbz")));
+    EXPECT_FALSE(ResetButtonPosition(table, {kArchmage, true}, CommandNumber("AHbz")));
 }
 
 TEST_F(Moves, ABuildingsOwnButtonNeitherMovesNorIsMovedAway) {
-    EXPECT_FALSE(CanMove({kBarracks}, Number("Adef")));
-    EXPECT_FALSE(MoveButton(table, {kBarracks}, Number("Adef"), 3));
-    EXPECT_FALSE(MoveButton(table, {kBarracks}, Number("hfoo"), 8));
+    EXPECT_FALSE(CanMove({kBarracks}, CommandNumber("Adef")));
+    EXPECT_FALSE(MoveButton(table, {kBarracks}, CommandNumber("Adef"), 3));
+    EXPECT_FALSE(MoveButton(table, {kBarracks}, CommandNumber("hfoo"), 8));
     EXPECT_EQ(ResetAllPositions(table), 0);
 }
 
 TEST_F(Moves, ResetAllPositionsCountsTheCommandsItChanged) {
-    MoveButton(table, {kFootman}, Number("CmdMove"), 1);
-    table[Number("AHbz")].modified = false;
-    table[Number("AHbz")].position(Position::Research) = 2;
+    MoveButton(table, {kFootman}, CommandNumber("CmdMove"), 1);
+    table[CommandNumber("AHbz")].modified = false;
+    table[CommandNumber("AHbz")].position(Position::Research) = 2;
     EXPECT_EQ(ResetAllPositions(table), 3);
-    EXPECT_TRUE(table[Number("AHbz")].modified);
+    EXPECT_TRUE(table[CommandNumber("AHbz")].modified);
     EXPECT_EQ(SlotOn({kFootman}, "CmdMove"), 0);
 }
 

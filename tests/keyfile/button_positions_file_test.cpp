@@ -7,16 +7,16 @@
 #include "keyfile/key_file_import.h"
 #include "keyfile/position_warnings.h"
 #include "keyfile/test_files.h"
+#include "support/catalog_fixtures.h"
 
 namespace keycard {
 namespace {
 
+using testing::CommandNumber;
+using testing::RealFile;
+
 using testing::ReadFile;
 using testing::TempDir;
-
-int Number(std::string_view section) { return FindCommandBySection(section).value(); }
-
-std::string Fixture(std::string_view name) { return std::string(KEYCARD_FIXTURES) + "/real/" + std::string(name); }
 
 struct KeyFile {
     TempDir dir;
@@ -36,31 +36,31 @@ TEST(PositionsInTheKeyFile, ReadIgnoringCaseFirstLineWinsAndBadValuesAreNotGiven
         "[Aslo]\r\nunbuttonpos=2,0\r\n[AHbz]\r\nResearchbuttonpos=\"3,1\"\r\n[CmdRally]\r\nButtonpos=1,1\r\n"
         "[aral]\r\nButtonpos=2,1\r\n");
     const HotkeyTable table = file.Load();
-    EXPECT_EQ(table[Number("CmdMove")].position(Position::Button), 8);
-    EXPECT_EQ(table[Number("CmdStop")].position(Position::Button), kNoPosition);
-    EXPECT_EQ(table[Number("CmdPatrol")].position(Position::Button), 5);
-    EXPECT_EQ(table[Number("Aslo")].position(Position::Unbutton), 2);
-    EXPECT_EQ(table[Number("AHbz")].position(Position::Research), 7);
+    EXPECT_EQ(table[CommandNumber("CmdMove")].position(Position::Button), 8);
+    EXPECT_EQ(table[CommandNumber("CmdStop")].position(Position::Button), kNoPosition);
+    EXPECT_EQ(table[CommandNumber("CmdPatrol")].position(Position::Button), 5);
+    EXPECT_EQ(table[CommandNumber("Aslo")].position(Position::Unbutton), 2);
+    EXPECT_EQ(table[CommandNumber("AHbz")].position(Position::Research), 7);
     // The game places the rally button from its ability's section only.
-    EXPECT_EQ(table[Number("CmdRally")].position(Position::Button), 6);
+    EXPECT_EQ(table[CommandNumber("CmdRally")].position(Position::Button), 6);
 }
 
 TEST(PositionsInTheKeyFile, ASaveWritesOnlyWhatDiffersFromTheDefaultAndKeepsUntouchedLines) {
     const KeyFile file("[CmdMove]\r\nButtonpos=0,2\r\n[CmdStop]\r\nHotkey=S\r\nButtonpos=NaN,NaN\r\n[Other]\r\nx=1\r\n");
     HotkeyTable table = file.Load();
     // An edit of the record leaves its line that is no card position as it is.
-    table[Number("CmdStop")].value(Field::Hotkey) = "T";
-    table[Number("CmdStop")].modified = true;
-    table[Number("CmdPatrol")].position(Position::Button) = 9;
-    table[Number("CmdPatrol")].modified = true;
+    table[CommandNumber("CmdStop")].value(Field::Hotkey) = "T";
+    table[CommandNumber("CmdStop")].modified = true;
+    table[CommandNumber("CmdPatrol")].position(Position::Button) = 9;
+    table[CommandNumber("CmdPatrol")].modified = true;
     // Back at the default: the line goes.
-    table[Number("CmdMove")].position(Position::Button) = kNoPosition;
-    table[Number("CmdMove")].modified = true;
+    table[CommandNumber("CmdMove")].position(Position::Button) = kNoPosition;
+    table[CommandNumber("CmdMove")].modified = true;
     EXPECT_EQ(file.Save(table),
               "[CmdMove]\r\n[CmdStop]\r\nHotKey=T\r\nButtonpos=NaN,NaN\r\n[Other]\r\nx=1\r\n[CmdPatrol]\r\nButtonpos=1,2\r\n");
     const HotkeyTable reloaded = file.Load();
-    EXPECT_EQ(reloaded[Number("CmdPatrol")].position(Position::Button), 9);
-    EXPECT_EQ(reloaded[Number("CmdMove")].position(Position::Button), kNoPosition);
+    EXPECT_EQ(reloaded[CommandNumber("CmdPatrol")].position(Position::Button), 9);
+    EXPECT_EQ(reloaded[CommandNumber("CmdMove")].position(Position::Button), kNoPosition);
 }
 
 TEST(PositionsInTheKeyFile, TheFiveButtonsAreWrittenIntoTheirAbilitysSection) {
@@ -72,20 +72,20 @@ TEST(PositionsInTheKeyFile, TheFiveButtonsAreWrittenIntoTheirAbilitysSection) {
     for (const auto& c : cases) {
         const KeyFile file("");
         HotkeyTable table = file.Load();
-        table[Number(c.command)].position(Position::Button) = 2;
-        table[Number(c.command)].modified = true;
+        table[CommandNumber(c.command)].position(Position::Button) = 2;
+        table[CommandNumber(c.command)].modified = true;
         EXPECT_EQ(file.Save(table), "[" + std::string(c.section) + "]\r\nButtonpos=2,0\r\n");
-        EXPECT_EQ(file.Load()[Number(c.command)].position(Position::Button), 2);
+        EXPECT_EQ(file.Load()[CommandNumber(c.command)].position(Position::Button), 2);
     }
 }
 
 TEST(PositionsInTheKeyFile, AMoveOnARealFileChangesItsOneLineAndImportCarriesPositions) {
     for (std::string_view name : {"qweasy-grid.txt", "spark-ne.txt"}) {
         SCOPED_TRACE(name);
-        const std::string original = ReadFile(Fixture(name));
+        const std::string original = ReadFile(RealFile(name));
         const KeyFile file(original);
         HotkeyTable table = file.Load();
-        CommandRecord& move = table[Number("CmdMove")];
+        CommandRecord& move = table[CommandNumber("CmdMove")];
         const int before = move.position(Position::Button);
         ASSERT_NE(before, kNoPosition);
         move.position(Position::Button) = static_cast<std::int8_t>(before == 1 ? 2 : 1);
@@ -94,10 +94,10 @@ TEST(PositionsInTheKeyFile, AMoveOnARealFileChangesItsOneLineAndImportCarriesPos
 
         HotkeyTable fresh = CommandCatalog();
         std::string problem;
-        const std::optional<NamedKeyFile> other = LoadNamedKeyFile(Fixture(name), problem);
+        const std::optional<NamedKeyFile> other = LoadNamedKeyFile(RealFile(name), problem);
         ASSERT_TRUE(other) << problem;
         EXPECT_GT(ImportHotkeys(fresh, TextEncoding::Gbk, *other).changed, 200);
-        EXPECT_EQ(fresh[Number("CmdMove")].position(Position::Button), before);
+        EXPECT_EQ(fresh[CommandNumber("CmdMove")].position(Position::Button), before);
         EXPECT_EQ(ImportHotkeys(fresh, TextEncoding::Gbk, *other).changed, 0);
     }
 }
