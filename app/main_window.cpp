@@ -81,7 +81,7 @@ void DressControls(QWidget* window) {
     QPalette contactPalette = contactBox->palette();
     contactPalette.setColor(QPalette::WindowText, Qt::red);
     contactBox->setPalette(contactPalette);
-    if (const std::optional<Image> banner = BannerPicture()) Control<QLabel>(window, "Image15")->setPixmap(ToPixmap(*banner));
+    if (const std::optional<Image> banner = BannerPicture(CurrentLanguage())) Control<QLabel>(window, "Image15")->setPixmap(ToPixmap(*banner));
     if (const std::optional<Image> card = CardBackground()) {
         auto* background = Control<QLabel>(window, "Image13");
         background->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>清除本单位自定义内容</source>
-        <translation>Reset this unit</translation>
+        <translation>Reset this button</translation>
     </message>
     <message>
         <source>热键冲突检查</source>
@@ -160,6 +160,34 @@
     <message>
         <source>自动检查</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>切换游戏自身的“使用自定义热键”设置：不勾选时游戏不读热键文件</source>
+        <translation>Switches the game's own “use custom keys” setting: unchecked, the game ignores the key file</translation>
+    </message>
+    <message>
+        <source>删除整个热键文件，所有按钮恢复为游戏默认的热键和说明</source>
+        <translation>Deletes the whole key file: every button goes back to the game's default keys and tips</translation>
+    </message>
+    <message>
+        <source>把修改写入热键文件 (Ctrl+S)</source>
+        <translation>Writes the changes to the key file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>把右侧显示的按钮恢复为游戏默认的热键和说明</source>
+        <translation>Puts the button shown on the right back to the game's default keys and tips</translation>
+    </message>
+    <message>
+        <source>检查当前命令卡上是否有按钮使用相同的热键</source>
+        <translation>Checks the shown command card for buttons that share a key</translation>
+    </message>
+    <message>
+        <source>离开命令卡时自动检查热键冲突</source>
+        <translation>Checks the card for shared keys whenever you leave it</translation>
+    </message>
+    <message>
+        <source>修改热键时自动生成说明；不勾选时可手工编辑说明</source>
+        <translation>Makes the tips from the keys as you change them; uncheck to write the tips yourself</translation>
     </message>
     <message>
         <source>名称</source>
