@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -143,6 +144,7 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     chkAuto = Control<QCheckBox>(this, "chkAuto");
     chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
     btSave = Control<QPushButton>(this, "btSave");
+    JoinEnabled(Control<QAction>(this, "actSave"), btSave);
     shapeColor = Control<ColorSwatch>(this, "shapeColor");
     card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), icons_);
     columnView_ = std::make_unique<EditorColumnView>(this, column_);

@@ -420,6 +420,10 @@ Settings file: %5</translation>
         <translation>&amp;Open…</translation>
     </message>
     <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
         <source>另存为(&amp;A)…</source>
         <translation>Save &amp;As…</translation>
     </message>
