@@ -62,6 +62,13 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     file->addSeparator();
     AddAction(file, "actQuit", TForm1::tr("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
 
+    QMenu* edit = bar->addMenu(TForm1::tr("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    // Named and enabled by the table's history (TableUndo::Drive).
+    AddAction(edit, "actUndo", TForm1::tr("撤销(&U)"), [form] { form->UndoClick(); })->setShortcut(QKeySequence::Undo);
+    AddAction(edit, "actRedo", TForm1::tr("重做(&R)"), [form] { form->RedoClick(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
     QMenu* tools = bar->addMenu(TForm1::tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     QMenu* grid = tools->addMenu(TForm1::tr("网格热键(&G)"));

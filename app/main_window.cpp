@@ -27,6 +27,7 @@
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/main_menu.h"
+#include "app/table_undo.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
 #include "catalog/unit_catalog.h"
@@ -148,6 +149,8 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     shapeColor = Control<ColorSwatch>(this, "shapeColor");
     card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), icons_);
     columnView_ = std::make_unique<EditorColumnView>(this, column_);
+    undo_ = std::make_unique<TableUndo>(table);
+    undo_->Drive(Control<QAction>(this, "actUndo"), Control<QAction>(this, "actRedo"), [this] { return selectedCommand >= 0; });
 
     DressControls(this);
     ConnectHandlers();
@@ -189,6 +192,9 @@ void TForm1::ConnectHandlers() {
     for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
         connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
     }
+    // What an undo or redo puts back is shown; the save button follows the state last saved.
+    connect(undo_.get(), &TableUndo::tableChanged, this, &TForm1::RefreshShownCard);
+    connect(undo_.get(), &TableUndo::savedStateChanged, btSave, [this](bool atSaved) { btSave->setEnabled(!atSaved); });
     for (IconElement* element : card_->elements()) {
         connect(element, &IconElement::clicked, this, &TForm1::PanelClick);
         connect(element, &IconElement::doubleClicked, this, &TForm1::ImageDblClick);
@@ -244,6 +250,7 @@ void TForm1::LoadKeyFile() {
         const std::optional<std::string> file = LocateKeyFile(KeyFilePath, hive_.prefixDir);
         keyFileAsLoaded_ = file ? ReadWholeFile(*file) : FileContents();
         table = LoadHotkeyTable(keyFileAsLoaded_);
+        undo_->Restart();
         UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();
@@ -292,6 +299,7 @@ void TForm1::btSaveClick() {
         return;
     }
     btSave->setEnabled(false);
+    undo_->MarkSaved();
 }
 
 std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
@@ -314,9 +322,13 @@ std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
 
 void TForm1::btToDefClick() {
     if (!table || !IsCommandNumber(selectedCommand)) return;
-    column_.ResetToDefaults((*table)[selectedCommand], CommandCatalog()[selectedCommand]);
+    CommandRecord& record = (*table)[selectedCommand];
+    const CommandRecord before = record;
+    column_.ResetToDefaults(record, CommandCatalog()[selectedCommand]);
     columnView_->ShowValues();
     btSave->setEnabled(true);
+    undo_->Record(tr("重置 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
+                  DiffRecord(selectedCommand, before, record));
 }
 
 void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(!chkAuto->isChecked()); }
@@ -357,6 +369,7 @@ void TForm1::radTypeClick(int tag) {
 void TForm1::BuildUnitTree(int mode) {
     selectedCommand = -1;
     shownNode = -1;
+    undo_->Refresh();
     tvBuilding->fill(::keycard::BuildUnitTree(mode, CurrentLanguage()));
 }
 
@@ -370,9 +383,11 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
 void TForm1::CommitCommand() {
     if (!table || selectedCommand < 0) return;
     columnView_->TakeKeys();
-    if (column_.Commit((*table)[selectedCommand], CommandCatalog()[selectedCommand], chkAutoTip->isChecked())) {
-        btSave->setEnabled(true);
-    }
+    CommandRecord& record = (*table)[selectedCommand];
+    const CommandRecord before = record;
+    if (column_.Commit(record, CommandCatalog()[selectedCommand], chkAutoTip->isChecked())) btSave->setEnabled(true);
+    undo_->Record(tr("修改 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
+                  DiffRecord(selectedCommand, before, record));
     // The leave steps of the commit may have remade tips; the column can stay on screen.
     columnView_->ShowChangedTips();
 }
@@ -383,6 +398,7 @@ void TForm1::ShowCommandCard(int node) {
     card_->Show(node, *table);
     columnView_->Hide();
     selectedCommand = -1;
+    undo_->Refresh();
 }
 
 void TForm1::ShowCommand(const IconElement& element) {
@@ -393,6 +409,7 @@ void TForm1::ShowCommand(const IconElement& element) {
     columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
     column_.Show(record);
     columnView_->ShowColumn(chkAutoTip->isChecked());
+    undo_->Refresh();
 }
 
 void TForm1::ShowCommandOnCard(int command) {
@@ -416,6 +433,17 @@ void TForm1::ImageDblClick(IconElement* element) {
     CommitCommand();
     // Through the tree's guard; a node this tree order lacks leaves the card as it is.
     tvBuilding->selectNode(link % kCrossLink);
+}
+
+void TForm1::UndoClick() {
+    // What the column holds is a change too, and the latest.
+    CommitCommand();
+    undo_->Undo();
+}
+
+void TForm1::RedoClick() {
+    CommitCommand();
+    undo_->Redo();
 }
 
 void TForm1::Image15Click() { dialogs_.openUrl(QUrl(QString::fromUtf8(about::kProjectPage))); }

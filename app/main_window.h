@@ -27,6 +27,7 @@ class Dialogs;
 class EditorColumnView;
 class HotkeyField;
 class IconElement;
+class TableUndo;
 class UnitTreeView;
 
 // Said when Wine runs programs of the hive's prefix: its server would write its own copy of the settings back.
@@ -88,6 +89,9 @@ public slots:
     void RestoreBackupClick();
     // Enables the file menu's actions that need something on disk (the backup to restore).
     void UpdateFileActions();
+    // The edit menu: the table's history.
+    void UndoClick();
+    void RedoClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -138,6 +142,7 @@ private:
     CommandEditor column_;
     std::unique_ptr<CommandCardView> card_;
     std::unique_ptr<EditorColumnView> columnView_;
+    std::unique_ptr<TableUndo> undo_;  // every change of the table since it was loaded
     QColor lastColour_ = Qt::black;  // the colour dialog opens on it
 
     UnitTreeView* tvBuilding;

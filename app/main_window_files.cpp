@@ -12,6 +12,7 @@
 #include "app/editor_column_view.h"
 #include "app/key_file_path.h"
 #include "app/main_window.h"
+#include "app/table_undo.h"
 #include "keyfile/atomic_file.h"
 #include "keyfile/backup.h"
 #include "keyfile/file_lock.h"
@@ -51,6 +52,7 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
     KeyFilePath = path;
     keyFileAsLoaded_ = ReadWholeFile(path);
     table = std::move(named);
+    undo_->Restart();
     BuildUnitTree(SortMode);
     btSave->setEnabled(false);
     ShowFileInTitle();
@@ -110,6 +112,7 @@ void TForm1::SaveAsClick() {
     KeyFilePath = dest;
     keyFileAsLoaded_ = ReadWholeFile(dest);
     btSave->setEnabled(false);
+    undo_->MarkSaved();
     ShowFileInTitle();
     UpdateFileActions();
 }
@@ -126,9 +129,11 @@ void TForm1::ImportClick() {
         dialogs_.message(this, Reason(tr("无法导入：%1"), path, problem), tr("错误"), Buttons::Ok);
         return;
     }
+    const HotkeyTable before = *table;
     const int changed = ImportHotkeys(*table, *other);
     if (changed > 0) {
         btSave->setEnabled(true);
+        undo_->Record(tr("导入"), DiffTables(before, *table));
         RefreshShownCard();
     }
     dialogs_.inform(this, tr("已从 %1 导入，%2 个命令的热键或说明有变化。").arg(*chosen).arg(changed), tr("导入"));

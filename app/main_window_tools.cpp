@@ -9,6 +9,7 @@
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/table_undo.h"
 #include "catalog/command_catalog.h"
 #include "check/catalog_clashes.h"
 #include "editor/widgets/unit_tree_view.h"
@@ -53,6 +54,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
                          Buttons::YesNo) != Answer::Yes) {
         return;
     }
+    undo_->Record(GridCaption(), DiffTables(*table, laidOut));
     *table = std::move(laidOut);
     btSave->setEnabled(true);
     RefreshShownCard();

@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>keycard::TableUndo</name>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>撤销 %1(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+</context>
+<context>
     <name>keycard::TForm1</name>
     <message>
         <source>keycard 开发组</source>
@@ -422,6 +441,26 @@ Settings file: %5</translation>
     <message>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>修改 %1</source>
+        <translation>Edit of %1</translation>
+    </message>
+    <message>
+        <source>重置 %1</source>
+        <translation>Reset of %1</translation>
     </message>
     <message>
         <source>另存为(&amp;A)…</source>
