@@ -68,6 +68,10 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     AddAction(edit, "actUndo", TForm1::tr("撤销(&U)"), [form] { form->UndoClick(); })->setShortcut(QKeySequence::Undo);
     AddAction(edit, "actRedo", TForm1::tr("重做(&R)"), [form] { form->RedoClick(); })
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // An edit still in the column becomes the step the menu offers to undo.
+    QObject::connect(edit, &QMenu::aboutToShow, form, [form] { form->menuEditPopup(); });
+    edit->addSeparator();
+    AddAction(edit, "actFind", TForm1::tr("查找(&F)"), [form] { form->FindClick(); })->setShortcut(QKeySequence::Find);
 
     QMenu* tools = bar->addMenu(TForm1::tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));

@@ -28,6 +28,7 @@
 #include "app/language.h"
 #include "app/main_menu.h"
 #include "app/table_undo.h"
+#include "app/unit_search.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
 #include "catalog/unit_catalog.h"
@@ -138,6 +139,7 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
 
     BuildControls(client);
+    search_ = new UnitSearch(client);
     tvBuilding = Control<UnitTreeView>(this, "tvBuilding");
     radType = Control<QRadioButton>(this, "radType");
     radAlpha = Control<QRadioButton>(this, "radAlpha");
@@ -174,6 +176,13 @@ void TForm1::ConnectHandlers() {
         return allowChange;
     });
     connect(tvBuilding, &UnitTreeView::currentMoved, this, &TForm1::tvBuildingChange);
+    connect(search_, &UnitSearch::edited, this, &TForm1::edSearchChange);
+    connect(search_, &UnitSearch::accepted, this, &TForm1::edSearchEnter);
+    connect(search_, &UnitSearch::escaped, this, &TForm1::edSearchEscape);
+    // Tab reaches the field just before the tree.
+    QWidget* beforeTree = tvBuilding->previousInFocusChain();
+    setTabOrder(beforeTree, search_->field());
+    setTabOrder(search_->field(), tvBuilding);
 
     connect(Control<QPushButton>(this, "btLoad"), &QPushButton::clicked, this, &TForm1::btLoadClick);
     connect(btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
@@ -370,7 +379,7 @@ void TForm1::BuildUnitTree(int mode) {
     selectedCommand = -1;
     shownNode = -1;
     undo_->Refresh();
-    tvBuilding->fill(::keycard::BuildUnitTree(mode, CurrentLanguage()));
+    tvBuilding->fill(search_->TreeItems(mode, CurrentLanguage()));
 }
 
 void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
@@ -378,6 +387,8 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
     if (node < 0) return;
     CommitCommand();
     ShowCommandCard(node);
+    // A node found by one of its buttons opens with that button in the column.
+    ShowCommandOnCard(search_->ButtonOf(node));
 }
 
 void TForm1::CommitCommand() {
@@ -441,9 +452,29 @@ void TForm1::UndoClick() {
     undo_->Undo();
 }
 
+void TForm1::menuEditPopup() { CommitCommand(); }
+
 void TForm1::RedoClick() {
     CommitCommand();
     undo_->Redo();
+}
+
+void TForm1::FindClick() { search_->Focus(); }
+
+void TForm1::edSearchChange() {
+    // The card and the column stay as they are; only the list changes.
+    tvBuilding->fill(search_->TreeItems(SortMode, CurrentLanguage()));
+}
+
+void TForm1::edSearchEnter() {
+    if (tvBuilding->topLevelItemCount() == 0) return;
+    if (tvBuilding->selectNode(UnitTreeView::nodeOf(tvBuilding->topLevelItem(0)))) tvBuilding->setFocus();
+}
+
+void TForm1::edSearchEscape() {
+    edSearchChange();
+    // Through the guard, which lets the tree stay on the card shown.
+    if (IsNodeNumber(shownNode)) tvBuilding->selectNode(shownNode);
 }
 
 void TForm1::Image15Click() { dialogs_.openUrl(QUrl(QString::fromUtf8(about::kProjectPage))); }

@@ -28,6 +28,7 @@ class EditorColumnView;
 class HotkeyField;
 class IconElement;
 class TableUndo;
+class UnitSearch;
 class UnitTreeView;
 
 // Said when Wine runs programs of the hive's prefix: its server would write its own copy of the settings back.
@@ -92,6 +93,12 @@ public slots:
     // The edit menu: the table's history.
     void UndoClick();
     void RedoClick();
+    void menuEditPopup();
+    // The search field above the tree.
+    void FindClick();
+    void edSearchChange();
+    void edSearchEnter();
+    void edSearchEscape();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -143,6 +150,7 @@ private:
     std::unique_ptr<CommandCardView> card_;
     std::unique_ptr<EditorColumnView> columnView_;
     std::unique_ptr<TableUndo> undo_;  // every change of the table since it was loaded
+    UnitSearch* search_;
     QColor lastColour_ = Qt::black;  // the colour dialog opens on it
 
     UnitTreeView* tvBuilding;

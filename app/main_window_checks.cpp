@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "catalog/unit_catalog.h"
+#include "editor/widgets/unit_tree_view.h"
 #include "check/conflicts.h"
 #include "keyfile/atomic_file.h"
 #include "keyfile/backup.h"
@@ -39,8 +40,9 @@ void TForm1::btCheckClick() {
     }
 }
 
-void TForm1::tvBuildingChanging(QTreeWidgetItem*, bool& allowChange) {
-    if (!table || !IsNodeNumber(shownNode) || !chkAuto->isChecked()) return;
+void TForm1::tvBuildingChanging(QTreeWidgetItem* next, bool& allowChange) {
+    // Finding the card shown in another list of the tree leaves nothing.
+    if (!table || !IsNodeNumber(shownNode) || !chkAuto->isChecked() || UnitTreeView::nodeOf(next) == shownNode) return;
     ScanCardConflicts(shownNode, *table, [&](int check, int a, int b) {
         const Answer answer = dialogs_.message(this, Conflict(*table, shownNode, check, true, a, b),
                                                tr("确认修改"), Buttons::YesNo);

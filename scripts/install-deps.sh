@@ -2,7 +2,7 @@
 # Installs the Debian packages keycard builds and tests with; asks apt only for what is missing.
 set -euo pipefail
 # clang and libclang-rt-14-dev (its libFuzzer and sanitizer runtimes) build the fuzz targets.
-packages=(cmake g++ clang libclang-rt-14-dev ninja-build make pkg-config libjpeg-dev libgtest-dev libbenchmark-dev
+packages=(cmake g++ clang libclang-rt-14-dev ninja-build make pkg-config libjpeg-dev libicu-dev libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxkbcommon-dev fonts-arphic-uming
           fonts-droid-fallback fonts-dejavu-core
           desktop-file-utils appstream man-db dpkg-dev file)

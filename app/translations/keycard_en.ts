@@ -463,6 +463,10 @@ Settings file: %5</translation>
         <translation>Reset of %1</translation>
     </message>
     <message>
+        <source>查找(&amp;F)</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
         <source>另存为(&amp;A)…</source>
         <translation>Save &amp;As…</translation>
     </message>
@@ -525,6 +529,17 @@ The file&apos;s current content and unsaved changes will be lost; the backup sta
     <message>
         <source>AZERTY(&amp;A)</source>
         <translation>&amp;AZERTY</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::UnitSearch</name>
+    <message>
+        <source>搜索 (Ctrl+F)</source>
+        <translation>Search (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>按英文名、中文名、拼音或拼音首字母查找单位，也可查找按钮的名称</source>
+        <translation>Finds a unit by its English or Chinese name, its pinyin or the pinyin initials, or by the name of one of its buttons</translation>
     </message>
 </context>
 </TS>

@@ -197,7 +197,8 @@ TEST(MainWindowTest, TabFollowsTheTablesOrder) {
 
     const QStringList startOrder = {"btDeleteAll", "tvBuilding", "radType", "chkCustom"};
     EXPECT_EQ(TabOrderOfTheTable(form), startOrder);
-    EXPECT_EQ(TabWalk(form), startOrder);
+    // The search field, outside the table, comes just before the tree.
+    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "edSearch", "tvBuilding", "radType", "chkCustom"}));
 
     // The arrow keys still move within the pair, and Tab follows the checked button. Arrows need the window
     // to have the keyboard.
@@ -209,7 +210,7 @@ TEST(MainWindowTest, TabFollowsTheTablesOrder) {
     EXPECT_TRUE(Find<QRadioButton>(form, "radAlpha")->isChecked());
     EXPECT_EQ(form.sortMode(), 1);
     Find(form, "btDeleteAll")->setFocus();
-    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "tvBuilding", "radAlpha", "chkCustom"}));
+    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "edSearch", "tvBuilding", "radAlpha", "chkCustom"}));
 }
 
 TEST(MainWindowStartupTest, KeyFilePathIsTheInstallationDirectorysCustomkeysTxt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -81,6 +82,13 @@ TEST(UndoTest, AButtonsEditIsUndoneAndRedoneWithTheColumn) {
     EXPECT_TRUE(window.unsaved());
     EXPECT_EQ(window.undo()->text(), "撤销 修改 暴风雪(&U)");
     EXPECT_FALSE(window.redo()->isEnabled());
+
+    // Opening the menu makes a key still in the column the step it offers.
+    window.keyField()->setKey('Y');
+    emit window.find<QMenu>("menuEdit")->aboutToShow();
+    EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "Y");
+    window.trigger("actUndo");
+    EXPECT_EQ(window.record("AHbz").value(Field::Hotkey), "X");
 }
 
 TEST(UndoTest, AResetOfTheButtonIsUndone) {
