@@ -90,6 +90,9 @@ void DressControls(QWidget* window) {
         background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         background->setPixmap(ToPixmap(*card));
     }
+}
+
+void DressColumn(QWidget* window) {
     for (const ControlRow& row : MainWindowControls()) {
         if (row.kind == ControlKind::TipField) Control<QWidget>(window, row.name)->setFont(SansFont());
     }
@@ -103,8 +106,8 @@ void FocusFirstTabStop(QWidget* window) {
     }
     std::sort(byTab.begin(), byTab.end(), [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
     for (const ControlRow* row : byTab) {
-        QWidget* control = Control<QWidget>(window, row->name);
-        if (control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+        QWidget* control = window->findChild<QWidget*>(QString::fromUtf8(row->name));
+        if (control != nullptr && control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
             control->setFocus();
             return;
         }
@@ -138,19 +141,16 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     setFixedSize(kClientWidth, menuHeight + kClientHeight);
     if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
 
+    // The editor column waits for the first button shown in it (Column).
     BuildControls(client);
     search_ = new UnitSearch(client);
     tvBuilding = Control<UnitTreeView>(this, "tvBuilding");
     radType = Control<QRadioButton>(this, "radType");
     radAlpha = Control<QRadioButton>(this, "radAlpha");
     chkCustom = Control<QCheckBox>(this, "chkCustom");
-    chkAuto = Control<QCheckBox>(this, "chkAuto");
-    chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
     btSave = Control<QPushButton>(this, "btSave");
     JoinEnabled(Control<QAction>(this, "actSave"), btSave);
-    shapeColor = Control<ColorSwatch>(this, "shapeColor");
     card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), icons_);
-    columnView_ = std::make_unique<EditorColumnView>(this, column_);
     undo_ = std::make_unique<TableUndo>(table);
     undo_->Drive(Control<QAction>(this, "actUndo"), Control<QAction>(this, "actRedo"), [this] { return selectedCommand >= 0; });
 
@@ -179,28 +179,16 @@ void TForm1::ConnectHandlers() {
     connect(search_, &UnitSearch::edited, this, &TForm1::edSearchChange);
     connect(search_, &UnitSearch::accepted, this, &TForm1::edSearchEnter);
     connect(search_, &UnitSearch::escaped, this, &TForm1::edSearchEscape);
-    // Tab reaches the field just before the tree.
-    QWidget* beforeTree = tvBuilding->previousInFocusChain();
-    setTabOrder(beforeTree, search_->field());
-    setTabOrder(search_->field(), tvBuilding);
+    search_->StandBefore(tvBuilding);
 
     connect(Control<QPushButton>(this, "btLoad"), &QPushButton::clicked, this, &TForm1::btLoadClick);
     connect(btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
     connect(Control<QPushButton>(this, "btDeleteAll"), &QPushButton::clicked, this, &TForm1::btDeleteAllClick);
-    connect(Control<QPushButton>(this, "btToDef"), &QPushButton::clicked, this, &TForm1::btToDefClick);
-    connect(Control<QPushButton>(this, "btCheck"), &QPushButton::clicked, this, &TForm1::btCheckClick);
     // Check boxes react to every change of state, a change made in code included.
     connect(chkCustom, &QCheckBox::toggled, this, &TForm1::chkCustomClick);
-    connect(chkAuto, &QCheckBox::toggled, this, &TForm1::chkAutoClick);
-    connect(chkAutoTip, &QCheckBox::toggled, this, &TForm1::chkAutoTipClick);
 
     connect(Control<ClickLabel>(this, "Image15"), &ClickLabel::clicked, this, &TForm1::Image15Click);
     connect(Control<ClickLabel>(this, "Label1"), &ClickLabel::clicked, this, &TForm1::Label1Click);
-    connect(Control<ClickLabel>(this, "labColor"), &ClickLabel::clicked, this, &TForm1::labColorClick);
-    connect(Control<ColorSwatch>(this, "shapeColor"), &ColorSwatch::mouseReleased, this, &TForm1::shapeColorMouseUp);
-    for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
-        connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
-    }
     // What an undo or redo puts back is shown; the save button follows the state last saved.
     connect(undo_.get(), &TableUndo::tableChanged, this, &TForm1::RefreshShownCard);
     connect(undo_.get(), &TableUndo::savedStateChanged, btSave, [this](bool atSaved) { btSave->setEnabled(!atSaved); });
@@ -209,6 +197,29 @@ void TForm1::ConnectHandlers() {
         connect(element, &IconElement::doubleClicked, this, &TForm1::ImageDblClick);
     }
 }
+
+EditorColumnView& TForm1::Column() {
+    if (columnView_) return *columnView_;
+    BuildControls(Control<QWidget>(this, "ClientArea"), true);
+    search_->StandBefore(tvBuilding);
+    DressColumn(this);
+    chkAuto = Control<QCheckBox>(this, "chkAuto");
+    chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
+    shapeColor = Control<ColorSwatch>(this, "shapeColor");
+    connect(Control<QPushButton>(this, "btToDef"), &QPushButton::clicked, this, &TForm1::btToDefClick);
+    connect(Control<QPushButton>(this, "btCheck"), &QPushButton::clicked, this, &TForm1::btCheckClick);
+    connect(chkAuto, &QCheckBox::toggled, this, &TForm1::chkAutoClick);
+    connect(chkAutoTip, &QCheckBox::toggled, this, &TForm1::chkAutoTipClick);
+    connect(Control<ClickLabel>(this, "labColor"), &ClickLabel::clicked, this, &TForm1::labColorClick);
+    connect(shapeColor, &ColorSwatch::mouseReleased, this, &TForm1::shapeColorMouseUp);
+    for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
+        connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
+    }
+    columnView_ = std::make_unique<EditorColumnView>(this, column_);
+    return *columnView_;
+}
+
+bool TForm1::AutoTips() const { return chkAutoTip == nullptr || chkAutoTip->isChecked(); }
 
 void TForm1::FormCreate() {
     if (keyFileOption_ && StartWithKeyFileOption()) return;
@@ -334,7 +345,7 @@ void TForm1::btToDefClick() {
     CommandRecord& record = (*table)[selectedCommand];
     const CommandRecord before = record;
     column_.ResetToDefaults(record, CommandCatalog()[selectedCommand]);
-    columnView_->ShowValues();
+    Column().ShowValues();
     btSave->setEnabled(true);
     undo_->Record(tr("重置 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
                   DiffRecord(selectedCommand, before, record));
@@ -363,7 +374,7 @@ void TForm1::chkCustomClick() {
 }
 
 void TForm1::chkAutoTipClick() {
-    if (!table) return;
+    if (!table || !columnView_) return;
     columnView_->SetTipsReadOnly(chkAutoTip->isChecked());
 }
 
@@ -393,21 +404,21 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
 
 void TForm1::CommitCommand() {
     if (!table || selectedCommand < 0) return;
-    columnView_->TakeKeys();
+    Column().TakeKeys();
     CommandRecord& record = (*table)[selectedCommand];
     const CommandRecord before = record;
-    if (column_.Commit(record, CommandCatalog()[selectedCommand], chkAutoTip->isChecked())) btSave->setEnabled(true);
+    if (column_.Commit(record, CommandCatalog()[selectedCommand], AutoTips())) btSave->setEnabled(true);
     undo_->Record(tr("修改 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
                   DiffRecord(selectedCommand, before, record));
     // The leave steps of the commit may have remade tips; the column can stay on screen.
-    columnView_->ShowChangedTips();
+    Column().ShowChangedTips();
 }
 
 void TForm1::ShowCommandCard(int node) {
     if (!table || !IsNodeNumber(node) || node == shownNode) return;
     shownNode = node;
     card_->Show(node, *table);
-    columnView_->Hide();
+    if (columnView_) columnView_->Hide();
     selectedCommand = -1;
     undo_->Refresh();
 }
@@ -417,9 +428,10 @@ void TForm1::ShowCommand(const IconElement& element) {
     if (!table || command == selectedCommand || !IsCommandNumber(command)) return;
     selectedCommand = command;
     const CommandRecord& record = (*table)[command];
-    columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
+    EditorColumnView& column = Column();
+    column.ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
     column_.Show(record);
-    columnView_->ShowColumn(chkAutoTip->isChecked());
+    column.ShowColumn(AutoTips());
     undo_->Refresh();
 }
 
@@ -484,12 +496,12 @@ void TForm1::Label1Click() { dialogs_.openUrl(QUrl(QStringLiteral("mailto:") + Q
 void TForm1::etHotKeyExit(HotkeyField* field) {
     // A field the program hides while it has the focus is not left by the user.
     if (!table || selectedCommand < 0 || !field->isVisibleTo(this)) return;
-    columnView_->TakeKeys();
-    if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), chkAutoTip->isChecked(),
+    Column().TakeKeys();
+    if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), AutoTips(),
                                  (*table)[selectedCommand], CommandCatalog()[selectedCommand])) {
         btSave->setEnabled(true);
     }
-    columnView_->ShowChangedTips();
+    Column().ShowChangedTips();
 }
 
 void TForm1::labColorClick() {
@@ -498,7 +510,7 @@ void TForm1::labColorClick() {
     if (!chosen) return;
     lastColour_ = *chosen;
     shapeColor->setColor(*chosen);
-    if (!columnView_->ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+    if (!Column().ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
                                         static_cast<std::uint8_t>(chosen->blue())})) {
         dialogs_.message(this, tr(kColourTooLongText), tr("提示"), Buttons::Ok);
     }

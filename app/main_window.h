@@ -105,6 +105,10 @@ protected:
 
 private:
     void ConnectHandlers();
+    // The editor column, built with its controls and handlers when first asked for.
+    EditorColumnView& Column();
+    // Whether keys remake their tips: chkAutoTip, checked until the column is built.
+    bool AutoTips() const;
     void BuildUnitTree(int mode);
     // Writes the editor column into the selected command's record.
     void CommitCommand();
@@ -157,10 +161,10 @@ private:
     QRadioButton* radType;
     QRadioButton* radAlpha;
     QCheckBox* chkCustom;
-    QCheckBox* chkAuto;
-    QCheckBox* chkAutoTip;
+    QCheckBox* chkAuto = nullptr;     // with the column
+    QCheckBox* chkAutoTip = nullptr;  // with the column
     QPushButton* btSave;
-    ColorSwatch* shapeColor;
+    ColorSwatch* shapeColor = nullptr;  // with the column
 };
 
 // "keycard <description>--<version>--<author>" in the window's language.

@@ -42,7 +42,7 @@ void TForm1::btCheckClick() {
 
 void TForm1::tvBuildingChanging(QTreeWidgetItem* next, bool& allowChange) {
     // Finding the card shown in another list of the tree leaves nothing.
-    if (!table || !IsNodeNumber(shownNode) || !chkAuto->isChecked() || UnitTreeView::nodeOf(next) == shownNode) return;
+    if (!table || !IsNodeNumber(shownNode) || chkAuto == nullptr || !chkAuto->isChecked() || UnitTreeView::nodeOf(next) == shownNode) return;
     ScanCardConflicts(shownNode, *table, [&](int check, int a, int b) {
         const Answer answer = dialogs_.message(this, Conflict(*table, shownNode, check, true, a, b),
                                                tr("确认修改"), Buttons::YesNo);

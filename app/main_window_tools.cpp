@@ -45,7 +45,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     CommitCommand();
     // Tried on a copy first, so the question can say what the grid would change.
     HotkeyTable laidOut = *table;
-    const int changed = ApplyGridLayout(laidOut, keys, !chkAutoTip->isChecked());
+    const int changed = ApplyGridLayout(laidOut, keys, !AutoTips());
     if (changed == 0) {
         dialogs_.inform(this, tr("所有按钮的热键已经是这个网格的布局。"), GridCaption());
         return;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWidget>
 #include <exception>
 
 #include "editor/pinyin.h"
@@ -48,6 +49,11 @@ void UnitSearch::Prepare() {
 void UnitSearch::Focus() {
     field_->setFocus(Qt::ShortcutFocusReason);
     field_->selectAll();
+}
+
+void UnitSearch::StandBefore(QWidget* widget) {
+    QWidget::setTabOrder(widget->previousInFocusChain(), field_);
+    QWidget::setTabOrder(field_, widget);
 }
 
 bool UnitSearch::eventFilter(QObject* watched, QEvent* event) {

@@ -34,6 +34,8 @@ public:
 
     // Puts the keyboard in the field with its text selected.
     void Focus();
+    // Tab reaches the field just before widget (the tree).
+    void StandBefore(QWidget* widget);
 
 signals:
     void edited();

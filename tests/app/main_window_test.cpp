@@ -74,7 +74,7 @@ bool TakesTab(const QWidget& form, const QWidget* control) {
 QStringList TabOrderOfTheTable(const QWidget& form) {
     std::vector<const ControlRow*> stops;
     for (const ControlRow& row : MainWindowControls()) {
-        const QWidget* control = Find(form, row.name);
+        const QWidget* control = form.findChild<QWidget*>(QString::fromUtf8(row.name));
         if (row.tab >= 0 && control != nullptr && TakesTab(form, control)) stops.push_back(&row);
     }
     std::sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
@@ -156,23 +156,45 @@ TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
         {"etResearchHotKey1", "keycard::HotkeyField", {392, 32, 41, 20}, "", false, nullptr},
         {"etResearchHotKey2", "keycard::HotkeyField", {360, 16, 41, 20}, "", false, nullptr},
     };
-    for (const auto& row : expected) {
-        SCOPED_TRACE(row.name);
-        const QWidget* control = Find(form, row.name);
-        if (control == nullptr) continue;
-        EXPECT_TRUE(control->inherits(row.className));
-        EXPECT_EQ(control->geometry(), row.geometry);
-        if (!control->inherits("keycard::HotkeyField")) {
-            EXPECT_EQ(ShownText(control), QString::fromUtf8(row.text));
+    const auto inColumn = [](const char* name) {
+        for (const ControlRow& row : MainWindowControls()) {
+            if (std::string_view(row.name) == name) return row.column;
         }
-        EXPECT_EQ(!control->isHidden(), row.visible);
-        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint ? row.hint : ""));
+        return false;
+    };
+    // The editor column's controls are made when a button is first shown in it: their rows then move and show.
+    for (bool columnBuilt : {false, true}) {
+        for (const auto& row : expected) {
+            SCOPED_TRACE(row.name);
+            if (inColumn(row.name) && !columnBuilt) {
+                EXPECT_EQ(form.findChild<QWidget*>(QString::fromUtf8(row.name)), nullptr);
+                continue;
+            }
+            const QWidget* control = Find(form, row.name);
+            if (control == nullptr) continue;
+            EXPECT_TRUE(control->inherits(row.className));
+            if (!inColumn(row.name)) {
+                EXPECT_EQ(control->geometry(), row.geometry);
+                EXPECT_EQ(!control->isHidden(), row.visible);
+            } else {
+                EXPECT_EQ(control->x(), row.geometry.x());
+                EXPECT_EQ(control->height(), row.geometry.height());
+            }
+            // The heading, text and picture, names the button shown.
+            if (columnBuilt && (std::string_view(row.name) == "labName" || std::string_view(row.name) == "Image14")) continue;
+            if (!control->inherits("keycard::HotkeyField")) {
+                EXPECT_EQ(ShownText(control), QString::fromUtf8(row.text));
+            }
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint ? row.hint : ""));
+        }
+        if (columnBuilt) break;
+        EXPECT_FALSE(Find(form, "btSave")->isEnabled());
+        EXPECT_TRUE(Find<QRadioButton>(form, "radType")->isChecked());
+        ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(44));  // the Archmage
+        form.PanelClick(Find<IconElement>(form, "CardSlot8"));
     }
     EXPECT_EQ(Find(form, "Image15")->parentWidget()->objectName(), "GroupBox1");
     EXPECT_EQ(Find(form, "shapeColor")->parentWidget()->objectName(), "panelColor");
-
-    EXPECT_FALSE(Find(form, "btSave")->isEnabled());
-    EXPECT_TRUE(Find<QRadioButton>(form, "radType")->isChecked());
     EXPECT_TRUE(Find<QAbstractButton>(form, "chkAutoTip")->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>(form, "chkAuto")->isChecked());
     const char* tagged[] = {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"};

@@ -74,6 +74,8 @@ TEST(GridMenuTest, APresetAsksThenLaysOutTheTableAndRefreshesTheColumn) {
 
 TEST(GridMenuTest, TipsStayWhenAutomaticTipsAreOffAndACustomGridWorks) {
     Window window;
+    ASSERT_TRUE(window.tree()->selectNode(kArchmage));
+    window.clickSlot(8);  // the check box comes with the column
     window.find<QCheckBox>("chkAutoTip")->setChecked(false);
     window.dialogs.expectGridKeys(std::nullopt);
     window.trigger("actGridCustom");
