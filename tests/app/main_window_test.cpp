@@ -233,6 +233,16 @@ TEST(MainWindowTest, TabFollowsTheTablesOrder) {
     EXPECT_EQ(form.sortMode(), 1);
     Find(form, "btDeleteAll")->setFocus();
     EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "edSearch", "tvBuilding", "radAlpha", "chkCustom"}));
+
+    // The editor column, made later, takes its places in the same order; the field stays before the tree.
+    ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(44));
+    form.PanelClick(Find<IconElement>(form, "CardSlot8"));
+    Find(form, "btDeleteAll")->setFocus();
+    QStringList table = TabOrderOfTheTable(form);
+    const qsizetype start = table.indexOf(QStringLiteral("btDeleteAll"));
+    table = table.mid(start) + table.mid(0, start);
+    table.insert(table.indexOf(QStringLiteral("tvBuilding")), QStringLiteral("edSearch"));
+    EXPECT_EQ(TabWalk(form), table);
 }
 
 TEST(MainWindowStartupTest, KeyFilePathIsTheInstallationDirectorysCustomkeysTxt) {
