@@ -73,6 +73,14 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     edit->addSeparator();
     AddAction(edit, "actFind", TForm1::tr("查找(&F)"), [form] { form->FindClick(); })->setShortcut(QKeySequence::Find);
 
+    QMenu* view = bar->addMenu(TForm1::tr("视图(&V)"));
+    view->setObjectName(QStringLiteral("menuView"));
+    QAction* keys = view->addAction(TForm1::tr("在命令卡上显示热键(&K)"));
+    keys->setObjectName(QStringLiteral("actShowKeys"));
+    keys->setCheckable(true);
+    keys->setChecked(true);
+    QObject::connect(keys, &QAction::toggled, form, [form](bool shown) { form->ViewKeysClick(shown); });
+
     QMenu* tools = bar->addMenu(TForm1::tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     QMenu* grid = tools->addMenu(TForm1::tr("网格热键(&G)"));

@@ -1,5 +1,5 @@
 #pragma once
-// The menu bar above the window's client area: files, the table's history, the whole-catalog tools and help.
+// The menu bar above the window's client area: files, the table's history, the card's view, the whole-catalog tools and help.
 
 class QAction;
 class QMenuBar;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/about.h"
+#include "app/card_marks.h"
 #include "app/click_label.h"
 #include "app/color_swatch.h"
 #include "app/command_card_view.h"
@@ -151,6 +152,7 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     btSave = Control<QPushButton>(this, "btSave");
     JoinEnabled(Control<QAction>(this, "actSave"), btSave);
     card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), icons_);
+    marks_ = new CardMarks(Control<QWidget>(this, "Panel13"), *card_, table);
     undo_ = std::make_unique<TableUndo>(table);
     undo_->Drive(Control<QAction>(this, "actUndo"), Control<QAction>(this, "actRedo"), [this] { return selectedCommand >= 0; });
 
@@ -346,6 +348,7 @@ void TForm1::btToDefClick() {
     const CommandRecord before = record;
     column_.ResetToDefaults(record, CommandCatalog()[selectedCommand]);
     Column().ShowValues();
+    marks_->Refresh();
     btSave->setEnabled(true);
     undo_->Record(tr("重置 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
                   DiffRecord(selectedCommand, before, record));
@@ -412,6 +415,7 @@ void TForm1::CommitCommand() {
                   DiffRecord(selectedCommand, before, record));
     // The leave steps of the commit may have remade tips; the column can stay on screen.
     Column().ShowChangedTips();
+    marks_->Refresh();
 }
 
 void TForm1::ShowCommandCard(int node) {
@@ -420,6 +424,7 @@ void TForm1::ShowCommandCard(int node) {
     card_->Show(node, *table);
     if (columnView_) columnView_->Hide();
     selectedCommand = -1;
+    marks_->Select(-1);
     undo_->Refresh();
 }
 
@@ -432,6 +437,7 @@ void TForm1::ShowCommand(const IconElement& element) {
     column.ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
     column_.Show(record);
     column.ShowColumn(AutoTips());
+    marks_->Select(command);
     undo_->Refresh();
 }
 
@@ -470,6 +476,8 @@ void TForm1::RedoClick() {
     CommitCommand();
     undo_->Redo();
 }
+
+void TForm1::ViewKeysClick(bool shown) { marks_->SetKeysShown(shown); }
 
 void TForm1::FindClick() { search_->Focus(); }
 

@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 
 namespace keycard {
 
+class CardMarks;
 class ColorSwatch;
 class CommandCardView;
 class Dialogs;
@@ -94,6 +95,8 @@ public slots:
     void UndoClick();
     void RedoClick();
     void menuEditPopup();
+    // The view menu: the hot keys on the card.
+    void ViewKeysClick(bool shown);
     // The search field above the tree.
     void FindClick();
     void edSearchChange();
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<EditorColumnView> columnView_;
     std::unique_ptr<TableUndo> undo_;  // every change of the table since it was loaded
     UnitSearch* search_;
+    CardMarks* marks_;  // over the card
     QColor lastColour_ = Qt::black;  // the colour dialog opens on it
 
     UnitTreeView* tvBuilding;

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "app/about.h"
+#include "app/card_marks.h"
 #include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
@@ -91,6 +92,7 @@ void TForm1::AllClashesClick() {
     if (!tvBuilding->selectNode(clash.node) || shownNode != clash.node) return;
     CommitCommand();
     ShowCommandOnCard(clash.higher);
+    marks_->MarkClash(clash.higher, clash.lower);
 }
 
 void TForm1::AboutClick() {

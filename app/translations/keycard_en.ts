@@ -467,6 +467,14 @@ Settings file: %5</translation>
         <translation>&amp;Find</translation>
     </message>
     <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>在命令卡上显示热键(&amp;K)</source>
+        <translation>Hot &amp;Keys on the Card</translation>
+    </message>
+    <message>
         <source>另存为(&amp;A)…</source>
         <translation>Save &amp;As…</translation>
     </message>

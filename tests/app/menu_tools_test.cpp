@@ -32,11 +32,11 @@ struct Window : testing::GameWindow {
     }
 };
 
-TEST(MenuBarTest, FourMenusAboveTheClientArea) {
+TEST(MenuBarTest, FiveMenusAboveTheClientArea) {
     Window window;
     QStringList titles;
     for (QAction* menu : window.find<QMenuBar>("MainMenu")->actions()) titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"文件(&F)", "编辑(&E)", "工具(&T)", "帮助(&H)"}));
+    EXPECT_EQ(titles, QStringList({"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
     EXPECT_EQ(window.find("ClientArea")->y(), window.find("MainMenu")->height());
     EXPECT_EQ(window.find("btSave")->parentWidget()->objectName(), "ClientArea");
 
