@@ -38,12 +38,14 @@ struct ControlRow {
     const char* hint = nullptr;
     int tag = 0;
     bool handCursor = false;
+    bool column = false;           // part of the editor column, built when a button is first shown in it
 };
 
 std::span<const ControlRow> MainWindowControls();
 
-// Creates every control of the table as a child of window (or of its parent control), named, placed
-// and in its start state, with the tab order set. The caller finds them by name.
-void BuildControls(QWidget* window);
+// Creates the controls of the table outside the editor column (column: those of the column) as children of window
+// (or of their parent control), named, placed and in their start state, and sets the tab order of all the table's
+// controls built so far. The caller finds them by name.
+void BuildControls(QWidget* window, bool column = false);
 
 }  // namespace keycard

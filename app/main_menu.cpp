@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +20,27 @@ QAction* AddAction(QMenu* menu, const char* name, const QString& text, Handler h
     return action;
 }
 
+// Mirrors a widget's enabled state, which has no signal of its own, on an action.
+class EnabledMirror : public QObject {
+public:
+    EnabledMirror(QAction* action, QWidget* widget) : QObject(action), action_(action) {
+        widget->installEventFilter(this);
+        action->setEnabled(widget->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) action_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* action_;
+};
+
 }  // namespace
+
+void JoinEnabled(QAction* action, QWidget* widget) { new EnabledMirror(action, widget); }
 
 QMenuBar* BuildMainMenu(TForm1* form) {
     auto* bar = new QMenuBar(form);
@@ -28,6 +49,10 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     QMenu* file = bar->addMenu(TForm1::tr("文件(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
     AddAction(file, "actOpen", TForm1::tr("打开(&O)…"), [form] { form->OpenClick(); })->setShortcut(QKeySequence::Open);
+    // Enabled while the save button is (JoinEnabled).
+    QAction* save = AddAction(file, "actSave", TForm1::tr("保存(&S)"), [form] { form->btSaveClick(); });
+    save->setShortcut(QKeySequence::Save);
+    save->setEnabled(false);
     AddAction(file, "actSaveAs", TForm1::tr("另存为(&A)…"), [form] { form->SaveAsClick(); })
         ->setShortcut(QKeySequence::SaveAs);
     AddAction(file, "actImport", TForm1::tr("导入(&I)…"), [form] { form->ImportClick(); });
@@ -37,8 +62,24 @@ QMenuBar* BuildMainMenu(TForm1* form) {
     file->addSeparator();
     AddAction(file, "actQuit", TForm1::tr("退出(&X)"), [form] { form->close(); })->setShortcut(QKeySequence::Quit);
 
+    QMenu* edit = bar->addMenu(TForm1::tr("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    // Named and enabled by the table's history (TableUndo::Drive).
+    AddAction(edit, "actUndo", TForm1::tr("撤销(&U)"), [form] { form->UndoClick(); })->setShortcut(QKeySequence::Undo);
+    AddAction(edit, "actRedo", TForm1::tr("重做(&R)"), [form] { form->RedoClick(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // An edit still in the column becomes the step the menu offers to undo.
+    QObject::connect(edit, &QMenu::aboutToShow, form, [form] { form->menuEditPopup(); });
+    edit->addSeparator();
+    AddAction(edit, "actFind", TForm1::tr("查找(&F)"), [form] { form->FindClick(); })->setShortcut(QKeySequence::Find);
+
     QMenu* view = bar->addMenu(TForm1::tr("视图(&V)"));
     view->setObjectName(QStringLiteral("menuView"));
+    QAction* keys = view->addAction(TForm1::tr("在命令卡上显示热键(&K)"));
+    keys->setObjectName(QStringLiteral("actShowKeys"));
+    keys->setCheckable(true);
+    keys->setChecked(true);
+    QObject::connect(keys, &QAction::toggled, form, [form](bool shown) { form->ViewKeysClick(shown); });
     QAction* gamePictures = view->addAction(TForm1::tr("使用游戏图标(&G)"));
     gamePictures->setObjectName(QStringLiteral("actGamePictures"));
     gamePictures->setCheckable(true);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/about.h"
+#include "app/card_marks.h"
 #include "app/click_label.h"
 #include "app/color_swatch.h"
 #include "app/command_card_view.h"
@@ -28,6 +30,8 @@
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/main_menu.h"
+#include "app/table_undo.h"
+#include "app/unit_search.h"
 #include "catalog/command_catalog.h"
 #include "catalog/icon_pictures.h"
 #include "catalog/unit_catalog.h"
@@ -84,12 +88,15 @@ void DressControls(QWidget* window) {
     QPalette contactPalette = contactBox->palette();
     contactPalette.setColor(QPalette::WindowText, Qt::red);
     contactBox->setPalette(contactPalette);
-    if (const std::optional<Image> banner = BannerPicture()) Control<QLabel>(window, "Image15")->setPixmap(ToPixmap(*banner));
+    if (const std::optional<Image> banner = BannerPicture(CurrentLanguage())) Control<QLabel>(window, "Image15")->setPixmap(ToPixmap(*banner));
     if (const std::optional<Image> card = CardBackground()) {
         auto* background = Control<QLabel>(window, "Image13");
         background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         background->setPixmap(ToPixmap(*card));
     }
+}
+
+void DressColumn(QWidget* window) {
     for (const ControlRow& row : MainWindowControls()) {
         if (row.kind == ControlKind::TipField) Control<QWidget>(window, row.name)->setFont(SansFont());
     }
@@ -103,8 +110,8 @@ void FocusFirstTabStop(QWidget* window) {
     }
     std::sort(byTab.begin(), byTab.end(), [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
     for (const ControlRow* row : byTab) {
-        QWidget* control = Control<QWidget>(window, row->name);
-        if (control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+        QWidget* control = window->findChild<QWidget*>(QString::fromUtf8(row->name));
+        if (control != nullptr && control->isVisibleTo(window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
             control->setFocus();
             return;
         }
@@ -146,17 +153,19 @@ TForm1::TForm1(Dialogs& dialogs, HiveLocation hive, std::optional<std::string> k
     setFixedSize(kClientWidth, menuHeight + kClientHeight + kStatusHeight);
     if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
 
+    // The editor column waits for the first button shown in it (Column).
     BuildControls(client);
+    search_ = new UnitSearch(client);
     tvBuilding = Control<UnitTreeView>(this, "tvBuilding");
     radType = Control<QRadioButton>(this, "radType");
     radAlpha = Control<QRadioButton>(this, "radAlpha");
     chkCustom = Control<QCheckBox>(this, "chkCustom");
-    chkAuto = Control<QCheckBox>(this, "chkAuto");
-    chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
     btSave = Control<QPushButton>(this, "btSave");
-    shapeColor = Control<ColorSwatch>(this, "shapeColor");
+    JoinEnabled(Control<QAction>(this, "actSave"), btSave);
     card_ = std::make_unique<CommandCardView>(Control<QWidget>(this, "Panel13"), pictures_);
-    columnView_ = std::make_unique<EditorColumnView>(this, column_);
+    marks_ = new CardMarks(Control<QWidget>(this, "Panel13"), *card_, table);
+    undo_ = std::make_unique<TableUndo>(table);
+    undo_->Drive(Control<QAction>(this, "actUndo"), Control<QAction>(this, "actRedo"), [this] { return selectedCommand >= 0; });
 
     DressControls(this);
     ConnectHandlers();
@@ -180,25 +189,22 @@ void TForm1::ConnectHandlers() {
         return allowChange;
     });
     connect(tvBuilding, &UnitTreeView::currentMoved, this, &TForm1::tvBuildingChange);
+    connect(search_, &UnitSearch::edited, this, &TForm1::edSearchChange);
+    connect(search_, &UnitSearch::accepted, this, &TForm1::edSearchEnter);
+    connect(search_, &UnitSearch::escaped, this, &TForm1::edSearchEscape);
+    search_->StandBefore(tvBuilding);
 
     connect(Control<QPushButton>(this, "btLoad"), &QPushButton::clicked, this, &TForm1::btLoadClick);
     connect(btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
     connect(Control<QPushButton>(this, "btDeleteAll"), &QPushButton::clicked, this, &TForm1::btDeleteAllClick);
-    connect(Control<QPushButton>(this, "btToDef"), &QPushButton::clicked, this, &TForm1::btToDefClick);
-    connect(Control<QPushButton>(this, "btCheck"), &QPushButton::clicked, this, &TForm1::btCheckClick);
     // Check boxes react to every change of state, a change made in code included.
     connect(chkCustom, &QCheckBox::toggled, this, &TForm1::chkCustomClick);
-    connect(chkAuto, &QCheckBox::toggled, this, &TForm1::chkAutoClick);
-    connect(chkAutoTip, &QCheckBox::toggled, this, &TForm1::chkAutoTipClick);
 
     connect(Control<ClickLabel>(this, "Image15"), &ClickLabel::clicked, this, &TForm1::Image15Click);
     connect(Control<ClickLabel>(this, "Label1"), &ClickLabel::clicked, this, &TForm1::Label1Click);
-    connect(Control<ClickLabel>(this, "labColor"), &ClickLabel::clicked, this, &TForm1::labColorClick);
-    connect(Control<ColorSwatch>(this, "shapeColor"), &ColorSwatch::mouseReleased, this, &TForm1::shapeColorMouseUp);
-    for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
-        connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
-        connect(Control<HotkeyField>(this, name), &HotkeyField::keyTyped, this, &TForm1::etHotKeyTyped);
-    }
+    // What an undo or redo puts back is shown; the save button follows the state last saved.
+    connect(undo_.get(), &TableUndo::tableChanged, this, &TForm1::RefreshShownCard);
+    connect(undo_.get(), &TableUndo::savedStateChanged, btSave, [this](bool atSaved) { btSave->setEnabled(!atSaved); });
     for (IconElement* element : card_->elements()) {
         connect(element, &IconElement::clicked, this, &TForm1::PanelClick);
         connect(element, &IconElement::doubleClicked, this, &TForm1::ImageDblClick);
@@ -208,6 +214,30 @@ void TForm1::ConnectHandlers() {
     connect(card_.get(), &CommandCardView::emptySlotDoubleClicked, this, &TForm1::CardEmptyDblClick);
     card_->setDragCaption([this](int slot) { return MovedCardsText(card_->slotCommand[slot]); });
 }
+
+EditorColumnView& TForm1::Column() {
+    if (columnView_) return *columnView_;
+    BuildControls(Control<QWidget>(this, "ClientArea"), true);
+    search_->StandBefore(tvBuilding);
+    DressColumn(this);
+    chkAuto = Control<QCheckBox>(this, "chkAuto");
+    chkAutoTip = Control<QCheckBox>(this, "chkAutoTip");
+    shapeColor = Control<ColorSwatch>(this, "shapeColor");
+    connect(Control<QPushButton>(this, "btToDef"), &QPushButton::clicked, this, &TForm1::btToDefClick);
+    connect(Control<QPushButton>(this, "btCheck"), &QPushButton::clicked, this, &TForm1::btCheckClick);
+    connect(chkAuto, &QCheckBox::toggled, this, &TForm1::chkAutoClick);
+    connect(chkAutoTip, &QCheckBox::toggled, this, &TForm1::chkAutoTipClick);
+    connect(Control<ClickLabel>(this, "labColor"), &ClickLabel::clicked, this, &TForm1::labColorClick);
+    connect(shapeColor, &ColorSwatch::mouseReleased, this, &TForm1::shapeColorMouseUp);
+    for (const char* name : {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"}) {
+        connect(Control<HotkeyField>(this, name), &HotkeyField::focusLeft, this, &TForm1::etHotKeyExit);
+        connect(Control<HotkeyField>(this, name), &HotkeyField::keyTyped, this, &TForm1::etHotKeyTyped);
+    }
+    columnView_ = std::make_unique<EditorColumnView>(this, column_);
+    return *columnView_;
+}
+
+bool TForm1::AutoTips() const { return chkAutoTip == nullptr || chkAutoTip->isChecked(); }
 
 void TForm1::FormCreate() {
     if (keyFileOption_ && StartWithKeyFileOption()) return;
@@ -229,8 +259,6 @@ void TForm1::FormCreate() {
 
     LoadKeyFile();
     if (startupFailed_) return;
-    // The game's own file is named only when it is not in the game's own encoding, GBK.
-    if (column_.encoding() != TextEncoding::Gbk) ShowFileInTitle();
     BuildUnitTree(SortMode);
     ShowFileInTitle();
 }
@@ -264,6 +292,7 @@ void TForm1::LoadKeyFile() {
         table = LoadHotkeyTable(keyFileAsLoaded_);
         if (file) CheckLoadedKeyFile(*file);
         column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
+        undo_->Restart();
         UpdateFileActions();
     } catch (const std::bad_alloc&) {
         table.reset();
@@ -322,6 +351,7 @@ void TForm1::btSaveClick() {
         return;
     }
     btSave->setEnabled(false);
+    undo_->MarkSaved();
 }
 
 std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
@@ -355,9 +385,14 @@ std::optional<std::string> TForm1::SaveKeyFile(const std::string& file) {
 
 void TForm1::btToDefClick() {
     if (!table || !IsCommandNumber(selectedCommand)) return;
-    column_.ResetToDefaults((*table)[selectedCommand], CommandCatalog()[selectedCommand]);
-    columnView_->ShowValues();
+    CommandRecord& record = (*table)[selectedCommand];
+    const CommandRecord before = record;
+    column_.ResetToDefaults(record, CommandCatalog()[selectedCommand]);
+    Column().ShowValues();
+    marks_->Refresh();
     btSave->setEnabled(true);
+    undo_->Record(tr("重置 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
+                  DiffRecord(selectedCommand, before, record));
 }
 
 void TForm1::chkAutoClick() { Control<QPushButton>(this, "btCheck")->setEnabled(!chkAuto->isChecked()); }
@@ -383,7 +418,7 @@ void TForm1::chkCustomClick() {
 }
 
 void TForm1::chkAutoTipClick() {
-    if (!table) return;
+    if (!table || !columnView_) return;
     columnView_->SetTipsReadOnly(chkAutoTip->isChecked());
 }
 
@@ -398,7 +433,8 @@ void TForm1::radTypeClick(int tag) {
 void TForm1::BuildUnitTree(int mode) {
     selectedCommand = -1;
     shownNode = -1;
-    tvBuilding->fill(::keycard::BuildUnitTree(mode, CurrentLanguage()));
+    undo_->Refresh();
+    tvBuilding->fill(search_->TreeItems(mode, CurrentLanguage()));
 }
 
 void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
@@ -406,31 +442,41 @@ void TForm1::tvBuildingChange(QTreeWidgetItem* item) {
     if (node < 0) return;
     CommitCommand();
     ShowCommandCard(node);
+    // A node found by one of its buttons opens with that button in the column.
+    ShowCommandOnCard(search_->ButtonOf(node));
 }
 
 void TForm1::CommitCommand() {
     if (!table || selectedCommand < 0) return;
-    columnView_->TakeKeys();
-    if (column_.Commit((*table)[selectedCommand], chkAutoTip->isChecked())) {
-        btSave->setEnabled(true);
-    }
+    Column().TakeKeys();
+    CommandRecord& record = (*table)[selectedCommand];
+    const CommandRecord before = record;
+    if (column_.Commit(record, AutoTips())) btSave->setEnabled(true);
+    undo_->Record(tr("修改 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
+                  DiffRecord(selectedCommand, before, record));
     // The leave steps of the commit may have remade tips; the column can stay on screen.
-    columnView_->ShowChangedTips();
+    Column().ShowChangedTips();
+    marks_->Refresh();
 }
 
 void TForm1::ShowCommandCard(int node) {
     if (!table || !IsNodeNumber(node) || node == shownNode) return;
     shownNode = node;
     card_->Show({node, false}, *table);
-    columnView_->Hide();
+    HideColumn();
+}
+
+void TForm1::HideColumn() {
+    if (columnView_) columnView_->Hide();
     selectedCommand = -1;
+    marks_->Select(-1);
+    undo_->Refresh();
 }
 
 void TForm1::ShowLearnCard(bool learn) {
     if (!table || !HasLearnCard(shownNode)) return;
     card_->Show({shownNode, learn}, *table);
-    columnView_->Hide();
-    selectedCommand = -1;
+    HideColumn();
 }
 
 void TForm1::ShowCommand(const IconElement& element) {
@@ -438,9 +484,12 @@ void TForm1::ShowCommand(const IconElement& element) {
     if (!table || command == selectedCommand || !IsCommandNumber(command)) return;
     selectedCommand = command;
     const CommandRecord& record = (*table)[command];
-    columnView_->ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
+    EditorColumnView& column = Column();
+    column.ShowHeading(element.pixmap(), element.hint(), QString::fromStdString(record.name(CurrentLanguage())));
     column_.Show(record);
-    columnView_->ShowColumn(chkAutoTip->isChecked());
+    column.ShowColumn(AutoTips());
+    marks_->Select(command);
+    undo_->Refresh();
 }
 
 void TForm1::ShowCommandOnCard(int command) {
@@ -473,6 +522,39 @@ void TForm1::ImageDblClick(IconElement* element) {
     tvBuilding->selectNode(link % kCrossLink);
 }
 
+void TForm1::UndoClick() {
+    // What the column holds is a change too, and the latest.
+    CommitCommand();
+    undo_->Undo();
+}
+
+void TForm1::menuEditPopup() { CommitCommand(); }
+
+void TForm1::RedoClick() {
+    CommitCommand();
+    undo_->Redo();
+}
+
+void TForm1::ViewKeysClick(bool shown) { marks_->SetKeysShown(shown); }
+
+void TForm1::FindClick() { search_->Focus(); }
+
+void TForm1::edSearchChange() {
+    // The card and the column stay as they are; only the list changes.
+    tvBuilding->fill(search_->TreeItems(SortMode, CurrentLanguage()));
+}
+
+void TForm1::edSearchEnter() {
+    if (tvBuilding->topLevelItemCount() == 0) return;
+    if (tvBuilding->selectNode(UnitTreeView::nodeOf(tvBuilding->topLevelItem(0)))) tvBuilding->setFocus();
+}
+
+void TForm1::edSearchEscape() {
+    edSearchChange();
+    // Through the guard, which lets the tree stay on the card shown.
+    if (IsNodeNumber(shownNode)) tvBuilding->selectNode(shownNode);
+}
+
 void TForm1::Image15Click() { dialogs_.openUrl(QUrl(QString::fromUtf8(about::kProjectPage))); }
 
 void TForm1::Label1Click() { dialogs_.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::kMailAddress))); }
@@ -480,12 +562,15 @@ void TForm1::Label1Click() { dialogs_.openUrl(QUrl(QStringLiteral("mailto:") + Q
 void TForm1::etHotKeyExit(HotkeyField* field) {
     // A field the program hides while it has the focus is not left by the user.
     if (!table || selectedCommand < 0 || !field->isVisibleTo(this)) return;
-    columnView_->TakeKeys();
-    if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), chkAutoTip->isChecked(),
-                                 (*table)[selectedCommand])) {
+    Column().TakeKeys();
+    CommandRecord& record = (*table)[selectedCommand];
+    const CommandRecord before = record;
+    if (column_.LeaveHotKeyField(static_cast<HotKeyField>(field->tag()), AutoTips(), record)) {
         btSave->setEnabled(true);
     }
-    columnView_->ShowChangedTips();
+    undo_->Record(tr("修改 %1").arg(QString::fromStdString(record.name(CurrentLanguage()))),
+                  DiffRecord(selectedCommand, before, record));
+    Column().ShowChangedTips();
 }
 
 void TForm1::etHotKeyTyped(HotkeyField* field) {
@@ -499,7 +584,7 @@ void TForm1::labColorClick() {
     if (!chosen) return;
     lastColour_ = *chosen;
     shapeColor->setColor(*chosen);
-    if (!columnView_->ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+    if (!Column().ColourSelections({static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
                                         static_cast<std::uint8_t>(chosen->blue())})) {
         dialogs_.message(this, tr(kColourTooLongText), tr("提示"), Buttons::Ok);
     }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,12 +25,15 @@ class QTreeWidgetItem;
 
 namespace keycard {
 
+class CardMarks;
 class ColorSwatch;
 class CommandCardView;
 class Dialogs;
 class EditorColumnView;
 class HotkeyField;
 class IconElement;
+class TableUndo;
+class UnitSearch;
 class UnitTreeView;
 
 // Said when Wine runs programs of the hive's prefix: its server would write its own copy of the settings back.
@@ -103,16 +107,33 @@ public slots:
     void RestoreBackupClick();
     // Enables the file menu's actions that need something on disk (an earlier version to restore).
     void UpdateFileActions();
+    // The edit menu: the table's history.
+    void UndoClick();
+    void RedoClick();
+    void menuEditPopup();
+    // The view menu: the hot keys on the card.
+    void ViewKeysClick(bool shown);
+    // The search field above the tree.
+    void FindClick();
+    void edSearchChange();
+    void edSearchEnter();
+    void edSearchEscape();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void ConnectHandlers();
+    // The editor column, built with its controls and handlers when first asked for.
+    EditorColumnView& Column();
+    // Whether keys remake their tips: chkAutoTip, checked until the column is built.
+    bool AutoTips() const;
     void BuildUnitTree(int mode);
     // Writes the editor column into the selected command's record.
     void CommitCommand();
     void ShowCommandCard(int node);
+    // Empties the editor column: no button is selected.
+    void HideColumn();
     // Shows the shown hero's learn card (learn) or its own card again.
     void ShowLearnCard(bool learn);
     // Puts the command of the clicked slot in the column.
@@ -120,6 +141,9 @@ private:
     // Shows the card again after its positions changed, the command selected in the column, and says on how
     // many cards the command moved when that is more than this one.
     void ShowMoved(int command);
+    // Runs a move of the command's button on the table as one step of its history named what; nothing when the
+    // move changed nothing.
+    void MoveOnCard(const QString& what, int command, const std::function<bool(HotkeyTable&)>& move);
     // "此按钮在全部 N 张命令卡上移动" when moving the command's button on the shown card moves it on others too.
     QString MovedCardsText(int command) const;
     // Puts command in the column through the first slot of the shown card that holds it, if any.
@@ -169,16 +193,19 @@ private:
     CommandEditor column_;
     std::unique_ptr<CommandCardView> card_;
     std::unique_ptr<EditorColumnView> columnView_;
+    std::unique_ptr<TableUndo> undo_;  // every change of the table since it was loaded
+    UnitSearch* search_;
+    CardMarks* marks_;  // over the card
     QColor lastColour_ = Qt::black;  // the colour dialog opens on it
 
     UnitTreeView* tvBuilding;
     QRadioButton* radType;
     QRadioButton* radAlpha;
     QCheckBox* chkCustom;
-    QCheckBox* chkAuto;
-    QCheckBox* chkAutoTip;
+    QCheckBox* chkAuto = nullptr;     // with the column
+    QCheckBox* chkAutoTip = nullptr;  // with the column
     QPushButton* btSave;
-    ColorSwatch* shapeColor;
+    ColorSwatch* shapeColor = nullptr;  // with the column
     QLabel* keyFileStatus_;
 };
 

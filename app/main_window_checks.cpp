@@ -9,6 +9,7 @@
 #include "app/command_card_view.h"
 #include "app/main_window.h"
 #include "catalog/unit_catalog.h"
+#include "editor/widgets/unit_tree_view.h"
 #include "check/conflicts.h"
 #include "keyfile/backup.h"
 
@@ -40,8 +41,12 @@ void TForm1::btCheckClick() {
     }
 }
 
-void TForm1::tvBuildingChanging(QTreeWidgetItem*, bool& allowChange) {
-    if (!table || !IsNodeNumber(shownNode) || !chkAuto->isChecked()) return;
+void TForm1::tvBuildingChanging(QTreeWidgetItem* next, bool& allowChange) {
+    // Finding the card shown in another list of the tree leaves nothing.
+    if (!table || !IsNodeNumber(shownNode) || chkAuto == nullptr || !chkAuto->isChecked() ||
+        UnitTreeView::nodeOf(next) == shownNode) {
+        return;
+    }
     const CardLayout& layout = card_->layout();
     ScanCardConflicts(card_->card(), *table, [&](int check, int a, int b) {
         const Answer answer = dialogs_.message(this, Conflict(*table, layout, card_->card(), check, true, a, b),

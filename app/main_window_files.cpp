@@ -16,6 +16,7 @@
 #include "app/key_file_path.h"
 #include "app/main_window.h"
 #include "editor/widgets/icon_element.h"
+#include "app/table_undo.h"
 #include "keyfile/atomic_file.h"
 #include "keyfile/key_file_import.h"
 #include "keyfile/restore_points.h"
@@ -60,9 +61,8 @@ void TForm1::CheckLoadedKeyFile(const std::string& file) {
 
 void TForm1::ForgetShownCard() {
     for (IconElement* element : card_->elements()) element->hide();
-    columnView_->Hide();
+    HideColumn();
     shownNode = -1;
-    selectedCommand = -1;
 }
 
 void TForm1::UpdateFileActions() {
@@ -81,6 +81,7 @@ void TForm1::SwitchToKeyFile(const std::string& path, HotkeyTable named) {
     // Another folder may hold another game's pictures.
     pictures_.ForgetGameFolder();
     card_->ForgetPictures();
+    undo_->Restart();
     BuildUnitTree(SortMode);
     ForgetShownCard();
     btSave->setEnabled(false);
@@ -109,8 +110,7 @@ void TForm1::RefreshShownCard() {
     if (!table || !IsNodeNumber(shownNode)) return;
     const int command = selectedCommand;
     card_->Show(card_->card(), *table);
-    columnView_->Hide();
-    selectedCommand = -1;
+    HideColumn();
     ShowCommandOnCard(command);
 }
 
@@ -163,6 +163,7 @@ void TForm1::SaveAsClick() {
     keyFileUnusable_.reset();
     column_.SetEncoding(DetectEncoding(keyFileAsLoaded_.bytes));
     btSave->setEnabled(false);
+    undo_->MarkSaved();
     ShowFileInTitle();
     UpdateFileActions();
 }
@@ -179,9 +180,11 @@ void TForm1::ImportClick() {
         dialogs_.message(this, Reason(tr("无法导入：%1"), path, problem), tr("错误"), Buttons::Ok);
         return;
     }
+    const HotkeyTable before = *table;
     const ImportResult result = ImportHotkeys(*table, column_.encoding(), *other);
     if (result.changed > 0) {
         btSave->setEnabled(true);
+        undo_->Record(tr("导入"), DiffTables(before, *table));
         RefreshShownCard();
     }
     QString report = tr("已从 %1 导入，%2 个命令的热键或说明有变化。").arg(*chosen).arg(result.changed);

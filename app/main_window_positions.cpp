@@ -9,6 +9,7 @@
 #include "app/editor_column_view.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/table_undo.h"
 #include "catalog/command_catalog.h"
 #include "editor/button_moves.h"
 #include "editor/widgets/icon_element.h"
@@ -18,8 +19,7 @@ namespace keycard {
 void TForm1::CardDrop(int fromSlot, int toSlot) {
     if (!table || fromSlot < 0 || fromSlot >= kCardSlots) return;
     const int command = card_->slotCommand[fromSlot];
-    CommitCommand();
-    if (MoveButton(*table, card_->card(), command, toSlot)) ShowMoved(command);
+    MoveOnCard(tr("移动按钮"), command, [&](HotkeyTable& moved) { return MoveButton(moved, card_->card(), command, toSlot); });
 }
 
 void TForm1::CardEmptyDblClick(int) {
@@ -32,15 +32,23 @@ void TForm1::MoveButtonClick(int columns, int rows) {
     if (!table || selectedCommand < 0) return;
     const int to = NeighbourSlot(card_->layout().SlotOf(selectedCommand), columns, rows);
     const int command = selectedCommand;
-    CommitCommand();
-    if (to >= 0 && MoveButton(*table, card_->card(), command, to)) ShowMoved(command);
+    MoveOnCard(tr("移动按钮"), command,
+               [&](HotkeyTable& moved) { return to >= 0 && MoveButton(moved, card_->card(), command, to); });
 }
 
 void TForm1::ResetPositionClick() {
     if (!table || selectedCommand < 0) return;
     const int command = selectedCommand;
+    MoveOnCard(tr("恢复默认位置"), command,
+               [&](HotkeyTable& moved) { return ResetButtonPosition(moved, card_->card(), command); });
+}
+
+void TForm1::MoveOnCard(const QString& what, int command, const std::function<bool(HotkeyTable&)>& move) {
     CommitCommand();
-    if (ResetButtonPosition(*table, card_->card(), command)) ShowMoved(command);
+    const HotkeyTable before = *table;
+    if (!move(*table)) return;
+    undo_->Record(what, DiffTables(before, *table));
+    ShowMoved(command);
 }
 
 void TForm1::ImageContextMenu(IconElement* element, const QPoint& globalPosition) {
@@ -55,13 +63,14 @@ void TForm1::ImageContextMenu(IconElement* element, const QPoint& globalPosition
     items << tr("恢复默认位置");
     const std::optional<int> chosen = dialogs_.chooseFromMenu(this, items, globalPosition);
     if (!chosen || *chosen < 0 || *chosen >= items.size() || items[*chosen].isEmpty()) return;
-    CommitCommand();
     if (*chosen < static_cast<int>(standing.size()) && standing.size() > 1) {
+        CommitCommand();
         ShowCommandOnCard(standing[*chosen]);
         return;
     }
     const int command = card_->slotCommand[element->tag()];
-    if (ResetButtonPosition(*table, card_->card(), command)) ShowMoved(command);
+    MoveOnCard(tr("恢复默认位置"), command,
+               [&](HotkeyTable& moved) { return ResetButtonPosition(moved, card_->card(), command); });
 }
 
 QString TForm1::MovedCardsText(int command) const {
@@ -72,8 +81,7 @@ QString TForm1::MovedCardsText(int command) const {
 void TForm1::ShowMoved(int command) {
     btSave->setEnabled(true);
     card_->Show(card_->card(), *table, command);
-    columnView_->Hide();
-    selectedCommand = -1;
+    HideColumn();
     ShowCommandOnCard(command);
     const QString text = MovedCardsText(command);
     const int slot = card_->layout().SlotOf(command);

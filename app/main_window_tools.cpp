@@ -4,12 +4,14 @@
 #include <QRadioButton>
 
 #include "app/about.h"
+#include "app/card_marks.h"
 #include "app/command_card_view.h"
 #include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/table_undo.h"
 #include "catalog/command_catalog.h"
 #include "check/catalog_clashes.h"
 #include "editor/widgets/unit_tree_view.h"
@@ -46,7 +48,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     CommitCommand();
     // Tried on copies first, so the question can say what the grid would change either way.
     HotkeyTable laidOut = *table;
-    GridChoices choices{.keepTips = !chkAutoTip->isChecked()};
+    GridChoices choices{.keepTips = !AutoTips()};
     const int changed = ApplyGridLayout(laidOut, keys, {.keepTips = choices.keepTips}, column_.encoding());
     HotkeyTable laidOutReset = *table;
     const int changedReset =
@@ -62,6 +64,7 @@ void TForm1::ApplyGrid(const GridKeys& keys) {
     laidOut = *table;
     ApplyGridLayout(laidOut, keys, {.keepTips = choices.keepTips, .resetPositions = choices.resetPositions},
                     column_.encoding());
+    undo_->Record(GridCaption(), DiffTables(*table, laidOut));
     *table = std::move(laidOut);
     btSave->setEnabled(true);
     RefreshShownCard();
@@ -99,6 +102,7 @@ void TForm1::AllClashesClick() {
     CommitCommand();
     if (clash.learn) ShowLearnCard(true);
     ShowCommandOnCard(clash.higher);
+    marks_->MarkClash(clash.higher, clash.lower);
 }
 
 void TForm1::GamePicturesClick(bool on) {

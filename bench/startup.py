@@ -3,8 +3,14 @@
 
 Each run is timed as a whole process, from exec to the first painted window (both quit there: keycard with its
 measuring aid --exit-after-start), offscreen. keycard opens a real 2,698-line key file through a settings hive
-of its own. The two programs run alternately, so that a change of the machine's load hits both alike; the medians
-of CPU time (user + system) and peak memory (maximum resident set) and their ratios are printed.
+of its own. Two comparisons:
+
+- under a Chinese locale, against the bare window painting the Chinese captions of keycard's first screen in the
+  window's face (the floor for that screen: the glyphs themselves cost); target 1.25x;
+- under an English locale, against the bare window painting nothing; target 1.5x.
+
+The programs run alternately, so that a change of the machine's load hits all alike; the medians of CPU time
+(user + system) and peak memory (maximum resident set) and their ratios are printed.
 
 usage: startup.py BUILD_DIR [RUNS]
 """
@@ -19,6 +25,13 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEY_FILE = os.path.join(ROOT, "tests", "fixtures", "real", "zh-cn-gbk.txt")
+
+# What keycard's first screen says in Chinese: the menu bar, the sort buttons, the search field, the tree's top
+# entries, the switch, the two buttons and the contact line.
+CHINESE_CAPTIONS = ["文件(F)", "编辑(E)", "工具(T)", "帮助(H)", "按类型排序", "按名称排序", "搜索 (Ctrl+F)",
+                    "Neutral (中立建筑)", "Human Build Panel (人类建筑面板)", "Orc Build Panel (兽族建筑面板)",
+                    "Night Elf Build Panel (夜精灵建筑面板)", "Undead Build Panel (亡灵建筑面板)",
+                    "允许在冰封王座中使用自定义热键", "清除所有自定义内容", "保存修改", "联系作者：keycard 开发组"]
 
 
 def hive_text(install_dir):
@@ -54,13 +67,24 @@ def main():
         hive = os.path.join(scratch, "user.reg")
         with open(hive, "w", encoding="ascii") as out:
             out.write(hive_text(game))
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=scratch, XDG_RUNTIME_DIR=scratch)
-        commands = {"keycard": [keycard, "--registry", hive, "--exit-after-start"], "bare window": [bare]}
-        samples = {name: [] for name in commands}
-        for name, command in commands.items():
+        base = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=scratch, XDG_RUNTIME_DIR=scratch)
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            base.pop(variable, None)
+        chinese = dict(base, LANG="zh_CN.UTF-8")
+        english = dict(base, LANG="en_US.UTF-8")
+        keycard_command = [keycard, "--registry", hive, "--exit-after-start"]
+        # name: (command, environment)
+        programs = {
+            "keycard zh": (keycard_command, chinese),
+            "bare zh": ([bare] + CHINESE_CAPTIONS, chinese),
+            "keycard en": (keycard_command, english),
+            "bare": ([bare], english),
+        }
+        samples = {name: [] for name in programs}
+        for command, env in programs.values():
             run(command, env)  # warm the file cache
         for _ in range(runs):
-            for name, command in commands.items():
+            for name, (command, env) in programs.items():
                 samples[name].append(run(command, env))
 
     medians = {name: (statistics.median(s[0] for s in values), statistics.median(s[1] for s in values))
@@ -68,8 +92,10 @@ def main():
     print(f"start-up to the first painted window, medians of {runs} alternating runs")
     for name, (cpu, rss) in medians.items():
         print(f"  {name:12} CPU {cpu * 1000:7.1f} ms   peak memory {rss / 1024:6.1f} MiB")
-    (cpu, rss), (bare_cpu, bare_rss) = medians["keycard"], medians["bare window"]
-    print(f"  ratio        CPU {cpu / bare_cpu:5.2f}x       peak memory {rss / bare_rss:5.2f}x   (target: 1.5x each)")
+    for program, yardstick, target in (("keycard zh", "bare zh", 1.25), ("keycard en", "bare", 1.5)):
+        (cpu, rss), (bare_cpu, bare_rss) = medians[program], medians[yardstick]
+        print(f"  {program} / {yardstick:8} CPU {cpu / bare_cpu:5.2f}x   peak memory {rss / bare_rss:5.2f}x"
+              f"   (target: {target}x each)")
 
 
 if __name__ == "__main__":

@@ -76,6 +76,8 @@ struct CommandRecord {
         return language == Language::English ? englishName : displayName;
     }
 
+    bool operator==(const CommandRecord&) const = default;
+
     std::string& value(Field f) { return values[static_cast<int>(f)]; }
     const std::string& value(Field f) const { return values[static_cast<int>(f)]; }
 

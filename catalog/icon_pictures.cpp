@@ -33,6 +33,8 @@ const Image* IconTable::picture(int commandNumber) const {
 
 std::optional<Image> CardBackground() { return DecodeEmbedded("card"); }
 
-std::optional<Image> BannerPicture() { return DecodeEmbedded("banner"); }
+std::optional<Image> BannerPicture(Language language) {
+    return DecodeEmbedded(language == Language::English ? "banner_en" : "banner");
+}
 
 }  // namespace keycard

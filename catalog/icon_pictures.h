@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/jpeg_image.h"
+#include "catalog/language.h"
 
 namespace keycard {
 
@@ -33,7 +34,7 @@ private:
 // The dark frame grid drawn behind the twelve card slots, 353 x 277.
 std::optional<Image> CardBackground();
 
-// The program's banner for the contact box, 209 x 49.
-std::optional<Image> BannerPicture();
+// The program's banner for the contact box, 209 x 49, its subtitle in the language.
+std::optional<Image> BannerPicture(Language language);
 
 }  // namespace keycard

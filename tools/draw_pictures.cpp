@@ -536,7 +536,8 @@ QImage DrawCardBackground() {
 
 // ---- banner ----------------------------------------------------------------------------------
 
-QImage DrawBanner() {
+// The subtitle speaks the window's language: Chinese in the CJK face, English in the Latin one.
+QImage DrawBanner(const QString& subtitle, const char* subtitleFamily) {
     QImage image(kBannerWidth, kBannerHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -579,11 +580,11 @@ QImage DrawBanner() {
     p.setBrush(gold);
     p.drawPath(word);
 
-    QFont subtitleFont(kCjkFamily);
+    QFont subtitleFont(subtitleFamily);
     subtitleFont.setPixelSize(11);
     p.setFont(subtitleFont);
     p.setPen(QColor(0xa8, 0xb4, 0xcc));
-    p.drawText(QPointF(51, 44), QString::fromUtf8("魔兽争霸 III 自定义热键编辑器"));
+    p.drawText(QPointF(51, 44), subtitle);
 
     p.setPen(QColor(0xe0, 0xb8, 0x58, 120));
     p.drawLine(QPointF(50, 32.5), QPointF(kBannerWidth - 8, 32.5));
@@ -646,10 +647,10 @@ QImage DrawSheet(const std::vector<Written>& files) {
     constexpr int kCaption = 12;
     std::vector<const Written*> icons;
     const Written* card = nullptr;
-    const Written* banner = nullptr;
+    std::vector<const Written*> banners;
     for (const Written& f : files) {
         if (f.name == QLatin1String("card")) card = &f;
-        else if (f.name == QLatin1String("banner")) banner = &f;
+        else if (f.name.startsWith(QLatin1String("banner"))) banners.push_back(&f);
         else icons.push_back(&f);
     }
     const int rows = (static_cast<int>(icons.size()) + kColumns - 1) / kColumns;
@@ -670,8 +671,10 @@ QImage DrawSheet(const std::vector<Written>& files) {
     const int y = 8 + gridHeight;
     if (card)
         if (const auto decoded = DecodeJpeg(card->bytes)) p.drawImage(8, y, ToQImage(*decoded));
-    if (banner)
-        if (const auto decoded = DecodeJpeg(banner->bytes)) p.drawImage(8 + kCardWidth + 16, y, ToQImage(*decoded));
+    for (std::size_t i = 0; i < banners.size(); ++i) {
+        const int top = y + static_cast<int>(i) * (kBannerHeight + 8);
+        if (const auto decoded = DecodeJpeg(banners[i]->bytes)) p.drawImage(8 + kCardWidth + 16, top, ToQImage(*decoded));
+    }
     return sheet;
 }
 
@@ -698,7 +701,8 @@ int Run(const QString& outputDir, const QString& sheetPath) {
         files.push_back({QString::asprintf("%04d", n), EncodeJpeg(DrawCommandPicture(n, catalog[n]))});
     }
     files.push_back({QStringLiteral("card"), EncodeJpeg(DrawCardBackground())});
-    files.push_back({QStringLiteral("banner"), EncodeJpeg(DrawBanner())});
+    files.push_back({QStringLiteral("banner"), EncodeJpeg(DrawBanner(QString::fromUtf8("魔兽争霸 III 自定义热键编辑器"), kCjkFamily))});
+    files.push_back({QStringLiteral("banner_en"), EncodeJpeg(DrawBanner(QStringLiteral("Warcraft III Hotkey Editor"), kLatinFamily))});
     for (const Written& f : files) {
         const QString path = QDir(outputDir).filePath(f.name + QStringLiteral(".jpg"));
         if (!WriteFile(path, f.bytes)) {

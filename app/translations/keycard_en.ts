@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>清除本单位自定义内容</source>
-        <translation>Reset this unit</translation>
+        <translation>Reset this button</translation>
     </message>
     <message>
         <source>热键冲突检查</source>
@@ -348,6 +348,34 @@
     <message>
         <source>自动检查</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>切换游戏自身的“使用自定义热键”设置：不勾选时游戏不读热键文件</source>
+        <translation>Switches the game&apos;s own “use custom keys” setting: unchecked, the game ignores the key file</translation>
+    </message>
+    <message>
+        <source>删除整个热键文件，所有按钮恢复为游戏默认的热键和说明</source>
+        <translation>Deletes the whole key file: every button goes back to the game&apos;s default keys and tips</translation>
+    </message>
+    <message>
+        <source>把修改写入热键文件 (Ctrl+S)</source>
+        <translation>Writes the changes to the key file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>把右侧显示的按钮恢复为游戏默认的热键和说明</source>
+        <translation>Puts the button shown on the right back to the game&apos;s default keys and tips</translation>
+    </message>
+    <message>
+        <source>检查当前命令卡上是否有按钮使用相同的热键</source>
+        <translation>Checks the shown command card for buttons that share a key</translation>
+    </message>
+    <message>
+        <source>离开命令卡时自动检查热键冲突</source>
+        <translation>Checks the card for shared keys whenever you leave it</translation>
+    </message>
+    <message>
+        <source>修改热键时自动生成说明；不勾选时可手工编辑说明</source>
+        <translation>Makes the tips from the keys as you change them; uncheck to write the tips yourself</translation>
     </message>
     <message>
         <source>名称</source>
@@ -582,6 +610,42 @@ Button pictures: %6</translation>
         <translation>&amp;Open…</translation>
     </message>
     <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>修改 %1</source>
+        <translation>Edit of %1</translation>
+    </message>
+    <message>
+        <source>重置 %1</source>
+        <translation>Reset of %1</translation>
+    </message>
+    <message>
+        <source>查找(&amp;F)</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>在命令卡上显示热键(&amp;K)</source>
+        <translation>Hot &amp;Keys on the Card</translation>
+    </message>
+    <message>
         <source>另存为(&amp;A)…</source>
         <translation>Save &amp;As…</translation>
     </message>
@@ -724,10 +788,6 @@ The file as it is now is kept as a version first; unsaved changes are lost.</tra
         <translation>left out, as %1 cannot hold their values: %2</translation>
     </message>
     <message>
-        <source>视图(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
         <source>使用游戏图标(&amp;G)</source>
         <translation>Use the &amp;Game&apos;s Pictures</translation>
     </message>
@@ -744,6 +804,40 @@ The file as it is now is kept as a version first; unsaved changes are lost.</tra
     <message>
         <source>取自玩家安装的游戏（%1 中的 MPQ 档案）</source>
         <translation>from the installed game (the MPQ archives in %1)</translation>
+    </message>
+    <message>
+        <source>移动按钮</source>
+        <translation>Move Button</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::TableUndo</name>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>撤销 %1(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+</context>
+<context>
+    <name>keycard::UnitSearch</name>
+    <message>
+        <source>搜索 (Ctrl+F)</source>
+        <translation>Search (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>按英文名、中文名、拼音或拼音首字母查找单位，也可查找按钮的名称</source>
+        <translation>Finds a unit by its English or Chinese name, its pinyin or the pinyin initials, or by the name of one of its buttons</translation>
     </message>
 </context>
 </TS>

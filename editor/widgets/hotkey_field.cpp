@@ -19,6 +19,7 @@ QString KeyText(int vk) {
 }  // namespace
 
 int CapturedKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
+    if (modifiers & Qt::ControlModifier) return kIgnoredKey;
     if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Delete) return kClearKey;
     // Qt reports letters as upper case whatever Shift does, and their codes equal the virtual-key codes.
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;

@@ -36,7 +36,8 @@ private:
 // The virtual-key code a field takes for a Qt key, or -1 for a key it ignores. Only letters and
 // main-block digits pass: other keys would fold into letters or into bytes that are no valid text.
 // A digit key held with Shift arrives as its symbol ("!" on many layouts); the native scan code of
-// the digit row (the key code on Linux, evdev + 8) still names the digit.
+// the digit row (the key code on Linux, evdev + 8) still names the digit. Keys held with Ctrl are the
+// window's shortcuts (Ctrl+S, Ctrl+Z), never a hot key.
 int CapturedKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode = 0);
 
 }  // namespace keycard

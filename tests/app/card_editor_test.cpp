@@ -169,8 +169,9 @@ TEST_F(CardEditorTest, AClickedIconShowsItsCommandInTheColumn) {
     EXPECT_EQ(blizzard->pos(), SlotPosition(8));
     EXPECT_EQ(blizzard->tag(), 8);
     EXPECT_EQ(blizzard->hint(), QStringLiteral("暴风雪"));
-    EXPECT_FALSE(Shown("labName"));
-    EXPECT_FALSE(Shown("btToDef"));
+    // The column is made for the first button shown in it.
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("labName")), nullptr);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("btToDef")), nullptr);
 
     ClickCommand("AHbz");
     EXPECT_EQ(Find<QLabel>("labName")->text(), QStringLiteral("暴风雪"));
@@ -537,9 +538,8 @@ TEST(CardEditorWithoutTableTest, HandlersTouchNothingWhenTheStartUpEndedEarly) {
     form.etHotKeyExit(form.findChild<HotkeyField*>(QStringLiteral("etHotKey")));
     form.labColorClick();
     form.btToDefClick();
-    form.findChild<QAbstractButton*>(QStringLiteral("chkAutoTip"))->click();
-    EXPECT_TRUE(form.findChild<TipEdit*>(QStringLiteral("etTip"))->isReadOnly());
-    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("labName"))->isHidden());
+    form.chkAutoTipClick();
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("labName")), nullptr);  // no column was made
     EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("btSave"))->isEnabled());
 }
 

@@ -1,6 +1,7 @@
 // The card as the game draws it with the file's positions, and buttons moved on it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -100,6 +101,21 @@ TEST(CardPositionsTest, ADropMovesOrSwapsAndTheSaveWritesOnlyThePositionsThatDif
     EXPECT_EQ(window.dialogs.menuItems(), QStringList({"恢复默认位置"}));
     EXPECT_EQ(window.save(), "[Other]\r\nx=1\r\n[CmdMove]\r\n[CmdHoldPos]\r\n[CmdStop]\r\nButtonpos=2,0\r\n"
                              "[Adef]\r\nButtonpos=1,2\r\n");
+}
+
+TEST(CardPositionsTest, AMoveIsOneStepOfTheHistory) {
+    Window window;
+    window.open(kFootman);
+    window.form->CardDrop(1, 2);  // Stop and Hold Position swap
+    auto* undo = window.find<QAction>("actUndo");
+    EXPECT_EQ(undo->text(), "撤销 移动按钮(&U)");
+    undo->trigger();
+    EXPECT_EQ(window.shownAt(1), CommandNumber("CmdStop"));
+    EXPECT_EQ(window.record("CmdStop").position(Position::Button), kNoPosition);
+    EXPECT_FALSE(window.unsaved());
+    window.trigger("actRedo");
+    EXPECT_EQ(window.shownAt(1), CommandNumber("CmdHoldPos"));
+    EXPECT_TRUE(window.unsaved());
 }
 
 TEST(CardPositionsTest, ASharedSlotShowsOneButtonMarkedAndItsMenuChoosesAnother) {

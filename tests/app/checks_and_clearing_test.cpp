@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/scripted_dialogs.h"
 #include "app/window_fixture.h"
+#include "editor/widgets/icon_element.h"
 #include "catalog/command_catalog.h"
 #include "editor/widgets/unit_tree_view.h"
 
@@ -60,6 +61,7 @@ TEST(ConflictCheckTest, ACleanCardPassesAndNoCardAsksNothing) {
 TEST(ConflictCheckTest, TheAutomaticCheckAsksBeforeLeavingAndNoKeepsTheCard) {
     Window window;
     window.showGoldMine();
+    window.form->PanelClick(window.find<IconElement>("CardSlot0"));  // the check box comes with the column
     window.chkAuto()->setChecked(true);
     EXPECT_FALSE(window.button("btCheck")->isEnabled());
 

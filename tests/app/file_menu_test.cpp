@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "app/main_window.h"
@@ -79,6 +80,35 @@ TEST(OpenTest, OpenThenSaveEditsTheOpenedFileOnly) {
     EXPECT_EQ(saved.rfind("; downloaded\r\n[CmdMove]\r\nHotKey=Q\r\n", 0), 0u) << saved.substr(0, 80);
     EXPECT_NE(saved.find("[OtherOnly]\r\nx=y\r\n"), std::string::npos);
     EXPECT_EQ(ReadFile(window.otherFile() + ".bak"), kOtherKeys);
+}
+
+// File → Save and Ctrl+S do what the save button does, while it is enabled, wherever the keyboard is: a hot-key
+// field leaves Ctrl+S to the window.
+TEST(SaveTest, CtrlSSavesWhileTheSaveButtonIsEnabled) {
+    Window window;
+    auto* save = window.find<QAction>("actSave");
+    EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_FALSE(save->isEnabled());
+    window.form->show();
+    window.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.form.get()));
+
+    ASSERT_TRUE(window.tree()->selectNode(kArchmage));
+    window.form->PanelClick(window.form->findChildren<IconElement*>().front());  // Move
+    auto* field = window.find<HotkeyField>("etHotKey");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(window.gameFile()), kGameKeys);
+    EXPECT_EQ(field->key(), 'Q');
+
+    window.edit();
+    EXPECT_TRUE(save->isEnabled());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window.unsaved());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_NE(ReadFile(window.gameFile()), kGameKeys);
+    EXPECT_EQ(window.moveKey(), "Q");
 }
 
 TEST(OpenTest, UnsavedChangesAreAskedAboutFirstAsClosingDoes) {

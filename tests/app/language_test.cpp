@@ -239,6 +239,9 @@ TEST(LanguageTest, EveryCaptionFitsItsControlInBothLanguages) {
         SCOPED_TRACE(language == Language::English ? "English" : "Chinese");
         LanguageScope scope(language);
         Window window;
+        // The editor column comes with the first button shown.
+        ASSERT_TRUE(window.find<UnitTreeView>("tvBuilding")->selectNode(44));
+        window.form->PanelClick(window.find<IconElement>("CardSlot8"));
         for (const ControlRow& row : MainWindowControls()) {
             const QWidget* control = window.find(row.name);
             const QString text = ShownText(control);

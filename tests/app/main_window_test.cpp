@@ -75,7 +75,7 @@ bool TakesTab(const QWidget& form, const QWidget* control) {
 QStringList TabOrderOfTheTable(const QWidget& form) {
     std::vector<const ControlRow*> stops;
     for (const ControlRow& row : MainWindowControls()) {
-        const QWidget* control = Find(form, row.name);
+        const QWidget* control = form.findChild<QWidget*>(QString::fromUtf8(row.name));
         if (row.tab >= 0 && control != nullptr && TakesTab(form, control)) stops.push_back(&row);
     }
     std::sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
@@ -120,14 +120,14 @@ TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
         {"Image15", "QLabel", {8, 16, 209, 49}, "", true, about::kBannerHint},
         {"Label1", "QLabel", {8, 68, 169, 13}, "联系作者：keycard 开发组", true, "联系作者"},
         {"btLoad", "QPushButton", {360, 8, 25, 17}, "Load", false, nullptr},
-        {"chkCustom", "QCheckBox", {352, 88, 201, 17}, "允许在冰封王座中使用自定义热键", true, nullptr},
-        {"btDeleteAll", "QPushButton", {352, 110, 137, 22}, "清除所有自定义内容", true, nullptr},
-        {"btSave", "QPushButton", {496, 110, 81, 22}, "保存修改", true, nullptr},
-        {"btToDef", "QPushButton", {352, 136, 137, 22}, "清除本单位自定义内容", false, nullptr},
-        {"btCheck", "QPushButton", {496, 136, 81, 22}, "热键冲突检查", false, nullptr},
-        {"chkAuto", "QCheckBox", {500, 160, 73, 17}, "自动检查", false, nullptr},
+        {"chkCustom", "QCheckBox", {352, 88, 201, 17}, "允许在冰封王座中使用自定义热键", true, "切换游戏自身的“使用自定义热键”设置：不勾选时游戏不读热键文件"},
+        {"btDeleteAll", "QPushButton", {352, 110, 137, 22}, "清除所有自定义内容", true, "删除整个热键文件，所有按钮恢复为游戏默认的热键和说明"},
+        {"btSave", "QPushButton", {496, 110, 81, 22}, "保存修改", true, "把修改写入热键文件 (Ctrl+S)"},
+        {"btToDef", "QPushButton", {352, 136, 137, 22}, "清除本单位自定义内容", false, "把右侧显示的按钮恢复为游戏默认的热键和说明"},
+        {"btCheck", "QPushButton", {496, 136, 81, 22}, "热键冲突检查", false, "检查当前命令卡上是否有按钮使用相同的热键"},
+        {"chkAuto", "QCheckBox", {500, 160, 73, 17}, "自动检查", false, "离开命令卡时自动检查热键冲突"},
         {"labName", "QLabel", {362, 172, 24, 12}, "名称", false, nullptr},
-        {"chkAutoTip", "QCheckBox", {440, 184, 97, 17}, "自动生成说明", false, nullptr},
+        {"chkAutoTip", "QCheckBox", {440, 184, 97, 17}, "自动生成说明", false, "修改热键时自动生成说明；不勾选时可手工编辑说明"},
         {"Image14", "QLabel", {362, 190, 64, 64}, "", false, nullptr},
         {"labColor", "QLabel", {452, 206, 48, 12}, "说明颜色", false, "选择说明颜色"},
         {"panelColor", "QFrame", {510, 204, 17, 17}, "", false, nullptr},
@@ -157,23 +157,45 @@ TEST(MainWindowTest, EveryControlStartsWithItsNameTextPlaceAndState) {
         {"etResearchHotKey1", "keycard::HotkeyField", {392, 32, 41, 20}, "", false, nullptr},
         {"etResearchHotKey2", "keycard::HotkeyField", {360, 16, 41, 20}, "", false, nullptr},
     };
-    for (const auto& row : expected) {
-        SCOPED_TRACE(row.name);
-        const QWidget* control = Find(form, row.name);
-        if (control == nullptr) continue;
-        EXPECT_TRUE(control->inherits(row.className));
-        EXPECT_EQ(control->geometry(), row.geometry);
-        if (!control->inherits("keycard::HotkeyField")) {
-            EXPECT_EQ(ShownText(control), QString::fromUtf8(row.text));
+    const auto inColumn = [](const char* name) {
+        for (const ControlRow& row : MainWindowControls()) {
+            if (std::string_view(row.name) == name) return row.column;
         }
-        EXPECT_EQ(!control->isHidden(), row.visible);
-        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint ? row.hint : ""));
+        return false;
+    };
+    // The editor column's controls are made when a button is first shown in it: their rows then move and show.
+    for (bool columnBuilt : {false, true}) {
+        for (const auto& row : expected) {
+            SCOPED_TRACE(row.name);
+            if (inColumn(row.name) && !columnBuilt) {
+                EXPECT_EQ(form.findChild<QWidget*>(QString::fromUtf8(row.name)), nullptr);
+                continue;
+            }
+            const QWidget* control = Find(form, row.name);
+            if (control == nullptr) continue;
+            EXPECT_TRUE(control->inherits(row.className));
+            if (!inColumn(row.name)) {
+                EXPECT_EQ(control->geometry(), row.geometry);
+                EXPECT_EQ(!control->isHidden(), row.visible);
+            } else {
+                EXPECT_EQ(control->x(), row.geometry.x());
+                EXPECT_EQ(control->height(), row.geometry.height());
+            }
+            // The heading, text and picture, names the button shown.
+            if (columnBuilt && (std::string_view(row.name) == "labName" || std::string_view(row.name) == "Image14")) continue;
+            if (!control->inherits("keycard::HotkeyField")) {
+                EXPECT_EQ(ShownText(control), QString::fromUtf8(row.text));
+            }
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint ? row.hint : ""));
+        }
+        if (columnBuilt) break;
+        EXPECT_FALSE(Find(form, "btSave")->isEnabled());
+        EXPECT_TRUE(Find<QRadioButton>(form, "radType")->isChecked());
+        ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(44));  // the Archmage
+        form.PanelClick(Find<IconElement>(form, "CardSlot8"));
     }
     EXPECT_EQ(Find(form, "Image15")->parentWidget()->objectName(), "GroupBox1");
     EXPECT_EQ(Find(form, "shapeColor")->parentWidget()->objectName(), "panelColor");
-
-    EXPECT_FALSE(Find(form, "btSave")->isEnabled());
-    EXPECT_TRUE(Find<QRadioButton>(form, "radType")->isChecked());
     EXPECT_TRUE(Find<QAbstractButton>(form, "chkAutoTip")->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>(form, "chkAuto")->isChecked());
     const char* tagged[] = {"etHotKey", "etHotKey1", "etHotKey2", "etUnHotKey", "etResearchHotKey"};
@@ -200,7 +222,8 @@ TEST(MainWindowTest, TabFollowsTheTablesOrder) {
 
     const QStringList startOrder = {"btDeleteAll", "tvBuilding", "radType", "chkCustom"};
     EXPECT_EQ(TabOrderOfTheTable(form), startOrder);
-    EXPECT_EQ(TabWalk(form), startOrder);
+    // The search field, outside the table, comes just before the tree.
+    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "edSearch", "tvBuilding", "radType", "chkCustom"}));
 
     // The arrow keys still move within the pair, and Tab follows the checked button. Arrows need the window
     // to have the keyboard.
@@ -212,7 +235,17 @@ TEST(MainWindowTest, TabFollowsTheTablesOrder) {
     EXPECT_TRUE(Find<QRadioButton>(form, "radAlpha")->isChecked());
     EXPECT_EQ(form.sortMode(), 1);
     Find(form, "btDeleteAll")->setFocus();
-    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "tvBuilding", "radAlpha", "chkCustom"}));
+    EXPECT_EQ(TabWalk(form), QStringList({"btDeleteAll", "edSearch", "tvBuilding", "radAlpha", "chkCustom"}));
+
+    // The editor column, made later, takes its places in the same order; the field stays before the tree.
+    ASSERT_TRUE(Find<UnitTreeView>(form, "tvBuilding")->selectNode(44));
+    form.PanelClick(Find<IconElement>(form, "CardSlot8"));
+    Find(form, "btDeleteAll")->setFocus();
+    QStringList table = TabOrderOfTheTable(form);
+    const qsizetype start = table.indexOf(QStringLiteral("btDeleteAll"));
+    table = table.mid(start) + table.mid(0, start);
+    table.insert(table.indexOf(QStringLiteral("tvBuilding")), QStringLiteral("edSearch"));
+    EXPECT_EQ(TabWalk(form), table);
 }
 
 TEST(MainWindowStartupTest, KeyFilePathIsTheInstallationDirectorysCustomkeysTxt) {

@@ -32,11 +32,11 @@ struct Window : testing::GameWindow {
     }
 };
 
-TEST(MenuBarTest, MenusAboveTheClientArea) {
+TEST(MenuBarTest, FiveMenusAboveTheClientArea) {
     Window window;
     QStringList titles;
     for (QAction* menu : window.find<QMenuBar>("MainMenu")->actions()) titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"文件(&F)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
+    EXPECT_EQ(titles, QStringList({"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
     EXPECT_EQ(window.find("ClientArea")->y(), window.find("MainMenu")->height());
     EXPECT_EQ(window.find("btSave")->parentWidget()->objectName(), "ClientArea");
 
@@ -74,6 +74,8 @@ TEST(GridMenuTest, APresetAsksThenLaysOutTheTableAndRefreshesTheColumn) {
 
 TEST(GridMenuTest, TipsStayWhenAutomaticTipsAreOffAndACustomGridWorks) {
     Window window;
+    ASSERT_TRUE(window.tree()->selectNode(kArchmage));
+    window.clickSlot(8);  // the check box comes with the column
     window.find<QCheckBox>("chkAutoTip")->setChecked(false);
     window.dialogs.expectGridKeys(std::nullopt);
     window.trigger("actGridCustom");

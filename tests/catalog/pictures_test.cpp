@@ -63,10 +63,13 @@ TEST(CatalogPictures, CardBackgroundAndBannerHaveTheirSizes) {
     EXPECT_EQ(card->width, 353);
     EXPECT_EQ(card->height, 277);
     EXPECT_EQ(card->rgb.size(), 353u * 277u * 3u);
-    const std::optional<Image> banner = BannerPicture();
-    ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->width, 209);
-    EXPECT_EQ(banner->height, 49);
+    for (Language language : {Language::Chinese, Language::English}) {
+        const std::optional<Image> banner = BannerPicture(language);
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->width, 209);
+        EXPECT_EQ(banner->height, 49);
+    }
+    EXPECT_NE(BannerPicture(Language::Chinese)->rgb, BannerPicture(Language::English)->rgb);
 }
 
 TEST(DecodeJpeg, DamagedInputGivesNoPictureQuietly) {

@@ -110,10 +110,10 @@ TEST(UnitCatalog, ResolvedCardsOfTellingNodes) {
         {13, {"hpea", "", "", "Rhpm", "", "", "", "CmdRally", "hcas", "Amic", "", ""}},  // Town Hall
         {14, {"hpea", "", "", "Rhpm", "", "", "", "CmdRally", "hkee", "Amic", "", ""}},  // Keep
         {29, {"CmdMove", "CmdStop", "CmdHoldPos", "CmdAttack", "CmdPatrol", "Arep", "", "Ahar", "CmdBuildHuman",
-              "Amil", "", ""}},  // Peasent
+              "Amil", "", ""}},  // Peasant
         {44, {"CmdMove", "CmdStop", "CmdHoldPos", "CmdAttack", "CmdPatrol", "", "", "CmdSelectSkill", "AHbz", "AHwe",
               "AHab", "AHmt"}},  // Archmage
-        {47, {"CmdMove", "CmdStop", "CmdHoldPos", "CmdAttack", "CmdPatrol", "", "", "", "", "", "", ""}},  // Water Element
+        {47, {"CmdMove", "CmdStop", "CmdHoldPos", "CmdAttack", "CmdPatrol", "", "", "", "", "", "", ""}},  // Water Elemental
         {11, {"CmdMove", "CmdStop", "CmdHoldPos", "", "CmdPatrol", "", "", "", "Aloa", "Adro", "", ""}},  // Zeppelin
         {141, {"CmdMove", "CmdStop", "CmdHoldPos", "", "CmdPatrol", "", "", "", "", "", "", ""}},  // Shade
         {156, {"", "", "", "", "", "", "", "", "", "", "", ""}},  // Neutral

@@ -43,7 +43,7 @@ TEST_F(RunCheckTest, ReportsAClashFromTheKeyFile) {
     const std::string path = WriteKeyFile("[Aloa]\r\nHotkey=M\r\n");
     std::ostringstream out, err;
     EXPECT_EQ(RunCheck(path, out, err), 1);
-    EXPECT_EQ(out.str(), "哥布林飞廷 (Zeppelin): 装载 [热键 M] 与 移动 [热键 M]\n" + std::string(kGoldMineLines) +
+    EXPECT_EQ(out.str(), "哥布林飞艇 (Zeppelin): 装载 [热键 M] 与 移动 [热键 M]\n" + std::string(kGoldMineLines) +
                              "共 3 处热键冲突，涉及 2 张命令卡\n");
 }
 
@@ -74,6 +74,12 @@ TEST_F(RunCheckTest, ReportsInEnglish) {
         {"", goldMine + "2 hotkey clashes on 1 command card\n"},
         {"[Aloa]\r\nHotkey=M\r\n", "Zeppelin: Load [hotkey M] and Move [hotkey M]\n" + goldMine +
                                          "3 hotkey clashes on 2 command cards\n"},
+        // The workers' cards, named as players spell them.
+        {"[Ahar]\r\nHotkey=R\r\n", "Peasant: Gather [hotkey R] and Repair [hotkey R]\n"
+                                     "Peasant: Gather [hotkey R] and Repair [unhotkey R]\n"
+                                     "Peon: Gather [hotkey R] and Repair [hotkey R]\n"
+                                     "Peon: Gather [hotkey R] and Repair [unhotkey R]\n" +
+                                         goldMine + "6 hotkey clashes on 3 command cards\n"},
         {"[Adri]\r\nHotkey=Z\r\n", "Entangled Gold Mine: Load Wisp [hotkey L] and Load [hotkey L]\n"
                                      "1 hotkey clash on 1 command card\n"},
         {"[Adri]\r\nHotkey=Z\r\n[Slo2]\r\nHotkey=Y\r\n",
@@ -81,7 +87,7 @@ TEST_F(RunCheckTest, ReportsInEnglish) {
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunCheck(WriteKeyFile(c.keyFile), out, err, Language::English), c.expected == cases[3].expected ? 0 : 1);
+        EXPECT_EQ(RunCheck(WriteKeyFile(c.keyFile), out, err, Language::English), c.expected == cases[4].expected ? 0 : 1);
         EXPECT_EQ(out.str(), c.expected);
         EXPECT_EQ(err.str(), "");
     }

@@ -76,7 +76,7 @@ TEST(UnitTree, ByNameListsNonSummonsWithTheirSummonsSorted) {
     EXPECT_LT(FindFirstItem(items, 93), FindFirstItem(items, 90));  // Ancient of Lore before Ancient Protector
     EXPECT_EQ(FindFirstItem(items, 103) + 1, FindFirstItem(items, 102));  // Druid of the Claw -- Bear, then Druid of the Claw
     EXPECT_EQ(FindFirstItem(items, 107) + 1, FindFirstItem(items, 106));
-    EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 4)), (std::vector<int>{154, 155, 7}));  // Mini Panda -- Earth, File, Storm
+    EXPECT_EQ(ChildrenOf(items, FindFirstItem(items, 4)), (std::vector<int>{154, 155, 7}));  // Mini Panda -- Earth, Fire, Storm
 }
 
 // In English the captions drop the Chinese name; the by-type tree keeps its shape, the by-name tree sorts by the
@@ -100,6 +100,38 @@ TEST(UnitTree, EnglishCaptionsAreTheEnglishNamesAlone) {
         }
     }
     EXPECT_EQ(byName.front().caption, "Abomination");
+}
+
+// The names as players spell them, in the captions and so in the by-name order.
+TEST(UnitTree, NamesAreSpelledRight) {
+    const struct {
+        int node;
+        const char* chinese;
+        const char* english;
+    } cases[] = {
+        {11, "Zeppelin (哥布林飞艇)", "Zeppelin"},
+        {19, "Lumber Mill (木工房)", "Lumber Mill"},
+        {23, "Workshop (工厂)", "Workshop"},
+        {29, "Peasant (农民)", "Peasant"},
+        {31, "Human Build Panel (人类建筑面板)", "Human Build Panel"},
+        {47, "Water Elemental (水元素)", "Water Elemental"},
+        {50, "Stronghold (据点)", "Stronghold"},
+        {59, "Bestiary (兽栏)", "Bestiary"},
+        {62, "Peon (苦工)", "Peon"},
+        {77, "Far Seer (先知)", "Far Seer"},
+        {81, "Orc Build Panel (兽族建筑面板)", "Orc Build Panel"},
+        {82, "Night Elf Build Panel (夜精灵建筑面板)", "Night Elf Build Panel"},
+        {117, "Avatar of Vengeance (复仇者)", "Avatar of Vengeance"},
+        {119, "Undead Build Panel (亡灵建筑面板)", "Undead Build Panel"},
+        {155, "Mini Panda -- Fire (熊猫分身--火)", "Mini Panda -- Fire"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NodeCaption(c.node), c.chinese);
+        EXPECT_EQ(NodeCaption(c.node, Language::English), c.english);
+    }
+    const std::vector<UnitTreeItem> byName = BuildUnitTree(SORT_BY_NAME, Language::English);
+    EXPECT_EQ(FindFirstItem(byName, 29) + 1, FindFirstItem(byName, 62));  // Peasant, Peon
+    EXPECT_LT(FindFirstItem(byName, 62), FindFirstItem(byName, 3));       // Peon before Pit Lord
 }
 
 TEST(UnitTree, CaptionComparison) {

@@ -29,7 +29,9 @@ TEST(HotkeyFieldTest, HoldsLettersAndMainDigitsAloneWhateverTheModifiers) {
     } cases[] = {
         {Qt::Key_A, Qt::NoModifier, 0, 0x41, "A"},
         {Qt::Key_Z, Qt::ShiftModifier, 0, 0x5A, "Z"},
-        {Qt::Key_M, Qt::ControlModifier | Qt::AltModifier, 0, 0x4D, "M"},
+        {Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier, 0, 0x4D, "M"},
+        {Qt::Key_S, Qt::ControlModifier, 0, 0x51, "Q"},  // the window's shortcuts
+        {Qt::Key_M, Qt::ControlModifier | Qt::AltModifier, 0, 0x51, "Q"},
         {Qt::Key_0, Qt::NoModifier, 0, 0x30, "0"},
         {Qt::Key_9, Qt::ShiftModifier, 0, 0x39, "9"},
         {Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x31, "1"},
@@ -76,7 +78,8 @@ TEST(HotkeyFieldTest, TakesNoTextButItsKey) {
                               Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&field, &middlePress);
     QApplication::sendEvent(&field, &middleRelease);
-    Press(field, Qt::Key_V, Qt::ControlModifier);  // taken as the key V, never as a paste
+    Press(field, Qt::Key_V, Qt::ControlModifier);  // no paste, and no key either
+    Press(field, Qt::Key_V);
     EXPECT_EQ(field.text(), QStringLiteral("V"));
 
     QMimeData dropped;
@@ -92,11 +95,16 @@ TEST(HotkeyFieldTest, TakesNoTextButItsKey) {
     EXPECT_EQ(field.contextMenuPolicy(), Qt::NoContextMenu);
 }
 
+// Its keys come before any shortcut; keys held with Ctrl are left to the window's shortcuts.
 TEST(HotkeyFieldTest, TakesItsKeysBeforeAnyShortcut) {
     HotkeyField field;
-    QKeyEvent letter(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
+    QKeyEvent letter(QEvent::ShortcutOverride, Qt::Key_S, Qt::AltModifier);
     QApplication::sendEvent(&field, &letter);
     EXPECT_TRUE(letter.isAccepted());
+    QKeyEvent save(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
+    save.ignore();
+    QApplication::sendEvent(&field, &save);
+    EXPECT_FALSE(save.isAccepted());
     QKeyEvent functionKey(QEvent::ShortcutOverride, Qt::Key_F5, Qt::NoModifier);
     functionKey.ignore();
     QApplication::sendEvent(&field, &functionKey);

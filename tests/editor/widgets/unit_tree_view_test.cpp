@@ -49,7 +49,7 @@ TEST(UnitTreeViewTest, FillsCollapsedItemsCarryingTheirNodesWithNoneCurrent) {
     tree.fill(BuildUnitTree(SORT_BY_TYPE));
     ASSERT_EQ(tree.topLevelItemCount(), 5);
     EXPECT_EQ(UnitTreeView::nodeOf(tree.topLevelItem(0)), 156);
-    EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral("Human Build Panle (人类建筑面版)"));
+    EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral("Human Build Panel (人类建筑面板)"));
     EXPECT_EQ(tree.currentItem(), nullptr);
     int items = 0;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it, ++items) EXPECT_FALSE((*it)->isExpanded());
