@@ -46,6 +46,19 @@ TEST(ResolveCard, APositionMovesTheButtonOnEveryCardTemplateButtonsToo) {
     EXPECT_EQ(footman.CountAt(0), 0);
 }
 
+TEST(ResolveCard, AButtonsLinkMovesWithIt) {
+    constexpr int kTownHall = 13;
+    constexpr int kPeasant = 29;
+    std::vector<CommandRecord> table = CommandCatalog();
+    table[CommandNumber("hpea")].position(Position::Button) = 5;
+    for (const CardButton& button : ResolveCard({kTownHall}, table)) {
+        if (button.command == CommandNumber("hpea")) {
+            EXPECT_EQ(button.slot, 5);
+            EXPECT_EQ(button.link, kPeasant);
+        }
+    }
+}
+
 TEST(ResolveCard, ABuildingsOwnButtonStaysWhereTheCatalogPutsIt) {
     std::vector<CommandRecord> table = CommandCatalog();
     table[CommandNumber("Adef")].position(Position::Button) = 3;
