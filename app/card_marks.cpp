@@ -51,8 +51,9 @@ int CardMarks::CommandAt(int slot) const {
 QString CardMarks::KeyLabel(int slot) const {
     const int command = CommandAt(slot);
     if (!keysShown_ || !table_ || command < 0) return {};
-    // The key the column's first hot-key field shows for the button.
-    const int key = KeyOfPiece((*table_)[static_cast<std::size_t>(command)].value(Field::Hotkey));
+    // The key the column's first hot-key field shows for the button; on a learn card, the key that learns it.
+    const Field list = card_.card().learn ? Field::ResearchHotkey : Field::Hotkey;
+    const int key = KeyOfPiece((*table_)[static_cast<std::size_t>(command)].value(list));
     return key > 0 ? QString(QChar(key)) : QString();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "app/card_marks.h"
 #include "app/command_card_view.h"
 #include "app/window_fixture.h"
 #include "catalog/command_catalog.h"
@@ -69,6 +70,7 @@ TEST(CardPositionsTest, HeroAbilitiesOpensTheLearnCardAndAnEmptySlotGoesBack) {
     EXPECT_EQ(window.shownAt(7), -1);
     window.form->PanelClick(window.slot(1));
     EXPECT_EQ(window.find<HotkeyField>("etResearchHotKey")->key(), 'W');
+    EXPECT_EQ(window.form->findChild<CardMarks*>()->KeyLabel(1), "W");  // the key that learns it
     window.form->CardEmptyDblClick(7);
     EXPECT_FALSE(window.card().card().learn);
     EXPECT_EQ(window.shownAt(1), CommandNumber("AHbz"));  // Buttonpos=1,0 too
