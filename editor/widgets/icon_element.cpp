@@ -59,7 +59,8 @@ void IconElement::paintEvent(QPaintEvent* e) {
     painter.setFont(font);
     const QString mark = QStringLiteral("+%1").arg(hiddenCount_);
     const QRect box = painter.fontMetrics().boundingRect(mark).adjusted(-2, 0, 2, 0);
-    const QRect corner(width() - box.width() - 1, 1, box.width(), box.height());
+    // Bottom left: the top right corner carries the key label.
+    const QRect corner(1, height() - box.height() - 1, box.width(), box.height());
     painter.fillRect(corner, QColor(0, 0, 0, 160));
     painter.setPen(Qt::red);
     painter.drawText(corner, Qt::AlignCenter, mark);

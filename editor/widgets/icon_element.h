@@ -24,7 +24,7 @@ public:
     bool hintShown() const { return hintShown_; }
     void setHintShown(bool shown) { hintShown_ = shown; }
 
-    // The other buttons standing in the same slot, shown as a red "+N" in the corner while above zero.
+    // The other buttons standing in the same slot, shown as a red "+N" in the bottom left corner while above zero.
     int hiddenCount() const { return hiddenCount_; }
     void setHiddenCount(int count);
 
