@@ -27,8 +27,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEY_FILE = os.path.join(ROOT, "tests", "fixtures", "real", "zh-cn-gbk.txt")
 
 # What keycard's first screen says in Chinese: the menu bar, the sort buttons, the search field, the tree's top
-# entries, the switch, the two buttons and the contact line.
-CHINESE_CAPTIONS = ["文件(F)", "编辑(E)", "工具(T)", "帮助(H)", "按类型排序", "按名称排序", "搜索 (Ctrl+F)",
+# entries, the switch, the two buttons and the contact line; the status line, which names the key file, follows.
+CHINESE_CAPTIONS = ["文件(F)", "编辑(E)", "视图(V)", "工具(T)", "帮助(H)", "按类型排序", "按名称排序", "搜索 (Ctrl+F)",
                     "Neutral (中立建筑)", "Human Build Panel (人类建筑面板)", "Orc Build Panel (兽族建筑面板)",
                     "Night Elf Build Panel (夜精灵建筑面板)", "Undead Build Panel (亡灵建筑面板)",
                     "允许在冰封王座中使用自定义热键", "清除所有自定义内容", "保存修改", "联系作者：keycard 开发组"]
@@ -74,9 +74,10 @@ def main():
         english = dict(base, LANG="en_US.UTF-8")
         keycard_command = [keycard, "--registry", hive, "--exit-after-start"]
         # name: (command, environment)
+        status = "热键文件：" + os.path.join(game, "customkeys.txt")
         programs = {
             "keycard zh": (keycard_command, chinese),
-            "bare zh": ([bare] + CHINESE_CAPTIONS, chinese),
+            "bare zh": ([bare] + CHINESE_CAPTIONS + [status], chinese),
             "keycard en": (keycard_command, english),
             "bare": ([bare], english),
         }

@@ -75,10 +75,13 @@ bool RegistryKey::WriteIntegerValue(std::string_view name, std::int32_t value) {
     if (!openKey_) return false;
     std::optional<HiveFile> hive = LoadHive(hivePath_, &failure_);
     if (!hive) return false;
+    const std::string before = hive->Text();
     if (!hive->SetDword(*openKey_, GbkToUtf16(name), static_cast<std::uint32_t>(value), std::time(nullptr))) {
         failure_ = "注册表文件的最后一行没有结束，无法在其后写入";
         return false;
     }
+    // The value as it already stands: a rewrite would only cost a write and its syncs, at every start-up.
+    if (hive->Text() == before) return true;
 
     // Our own hive lives in a configuration directory that may not exist before the first write.
     std::error_code ignored;

@@ -361,7 +361,7 @@ TEST(MainWindowStartupTest, ASwitchThatCannotBeWrittenPutsTheBoxBackAndSaysWhy) 
         QString reason;
     } cases[] = {
         {HiveText(kInstallPathLine, R"("customkeys"=dword:00000000)" "\n"), true, false, QStringLiteral("Permission denied")},
-        // Start-up rewrites the stored 1 and fails without a word; the user's click is answered.
+        // Start-up leaves the stored 1 as it is, without a word; the user's click is answered.
         {HiveText(kInstallPathLine, R"("customkeys"=dword:00000001)" "\n"), true, true, QStringLiteral("Permission denied")},
         {"my notes\n", false, false, QStringLiteral("该文件不是 Wine 注册表文件")},
     };

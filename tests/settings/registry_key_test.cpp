@@ -1,6 +1,7 @@
 #include "settings/registry_key.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -162,6 +163,29 @@ TEST(RegistryKeyTest, WriteChangesOnlyTheValuesLine) {
         EXPECT_EQ(ReadFile(dir.File("user.reg")), Replaced(kHive, c.from, c.to)) << c.name;
         EXPECT_EQ(key.ReadIntegerValue(c.name, 77), c.value) << c.name;
     }
+}
+
+// The switch is set at every start-up to what it already holds: that must not replace the user's hive.
+TEST(RegistryKeyTest, WritingTheStoredValueLeavesTheFileAlone) {
+    TempDir dir;
+    const std::string path = dir.File("user.reg");
+    WriteFile(path, kHive);
+    const auto inode = [&path] {
+        struct stat info {};
+        EXPECT_EQ(stat(path.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const auto original = inode();
+    RegistryKey key(path);
+    ASSERT_TRUE(key.OpenKey(kGamePlay));
+
+    EXPECT_TRUE(key.WriteIntegerValue("five", 5));
+    EXPECT_EQ(inode(), original);
+    EXPECT_EQ(ReadFile(path), kHive);
+
+    EXPECT_TRUE(key.WriteIntegerValue("five", 6));
+    EXPECT_NE(inode(), original);
+    EXPECT_EQ(key.ReadIntegerValue("five", 77), 6);
 }
 
 TEST(RegistryKeyTest, NewKeyGetsABlockAtTheEnd) {
