@@ -144,6 +144,8 @@ private:
     // Runs a move of the command's button on the table as one step of its history named what; nothing when the
     // move changed nothing.
     void MoveOnCard(const QString& what, int command, const std::function<bool(HotkeyTable&)>& move);
+    // Puts the command's button (on a learn card, its learn button) back at its default position.
+    void ResetPosition(int command);
     // "此按钮在全部 N 张命令卡上移动" when moving the command's button on the shown card moves it on others too.
     QString MovedCardsText(int command) const;
     // Puts command in the column through the first slot of the shown card that holds it, if any.

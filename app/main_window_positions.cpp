@@ -38,7 +38,10 @@ void TForm1::MoveButtonClick(int columns, int rows) {
 
 void TForm1::ResetPositionClick() {
     if (!table || selectedCommand < 0) return;
-    const int command = selectedCommand;
+    ResetPosition(selectedCommand);
+}
+
+void TForm1::ResetPosition(int command) {
     MoveOnCard(tr("恢复默认位置"), command,
                [&](HotkeyTable& moved) { return ResetButtonPosition(moved, card_->card(), command); });
 }
@@ -68,9 +71,7 @@ void TForm1::ImageContextMenu(IconElement* element, const QPoint& globalPosition
         ShowCommandOnCard(standing[*chosen]);
         return;
     }
-    const int command = card_->slotCommand[element->tag()];
-    MoveOnCard(tr("恢复默认位置"), command,
-               [&](HotkeyTable& moved) { return ResetButtonPosition(moved, card_->card(), command); });
+    ResetPosition(card_->slotCommand[element->tag()]);
 }
 
 QString TForm1::MovedCardsText(int command) const {
