@@ -21,12 +21,11 @@ namespace keycard {
 namespace {
 
 using testing::CommandNumber;
+using testing::kArchmage;
+using testing::kBarracks;
+using testing::kFootman;
+using testing::kPeasant;
 using testing::RealFile;
-
-constexpr int kPeasant = 29;
-constexpr int kBarracks = 18;
-constexpr int kFootman = 32;
-constexpr int kArchmage = 44;
 
 struct Window : testing::GameWindow {
     using GameWindow::GameWindow;

@@ -9,13 +9,14 @@ namespace keycard {
 namespace {
 
 using testing::CommandNumber;
-
-constexpr int kBarracks = 18;
-constexpr int kFootman = 32;
-constexpr int kArchmage = 44;
-constexpr int kKeeperOfTheGrove = 112;
-constexpr int kAcolyte = 123;
-constexpr int kSacrificialPit = 140;
+using testing::kAcolyte;
+using testing::kArchmage;
+using testing::kBarracks;
+using testing::kFootman;
+using testing::kKeeperOfTheGrove;
+using testing::kPeasant;
+using testing::kSacrificialPit;
+using testing::kTownHall;
 
 int SlotOf(const CardId& card, const std::vector<CommandRecord>& table, std::string_view section) {
     return ResolveCard(card, table).SlotOf(CommandNumber(section));
@@ -47,9 +48,7 @@ TEST(ResolveCard, APositionMovesTheButtonOnEveryCardTemplateButtonsToo) {
 }
 
 TEST(ResolveCard, AButtonsLinkMovesWithIt) {
-    constexpr int kTownHall = 13;
-    constexpr int kPeasant = 29;
-    std::vector<CommandRecord> table = CommandCatalog();
+            std::vector<CommandRecord> table = CommandCatalog();
     table[CommandNumber("hpea")].position(Position::Button) = 5;
     for (const CardButton& button : ResolveCard({kTownHall}, table)) {
         if (button.command == CommandNumber("hpea")) {

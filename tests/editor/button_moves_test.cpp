@@ -10,10 +10,9 @@ namespace keycard {
 namespace {
 
 using testing::CommandNumber;
-
-constexpr int kBarracks = 18;
-constexpr int kFootman = 32;
-constexpr int kArchmage = 44;
+using testing::kArchmage;
+using testing::kBarracks;
+using testing::kFootman;
 
 struct Moves : ::testing::Test {
     HotkeyTable table = CommandCatalog();
