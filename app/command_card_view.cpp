@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "catalog/command_catalog.h"
 #include "editor/widgets/icon_element.h"
 #include "editor/widgets/image_convert.h"

@@ -13,7 +13,7 @@
 #include "app/import_command.h"
 #include "app/key_file_command.h"
 #include "app/key_file_path.h"
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/terminal_text.h"
 #include "catalog/button_positions.h"
 #include "catalog/command_catalog.h"

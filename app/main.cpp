@@ -10,7 +10,7 @@
 #include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/first_paint.h"
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/main_window.h"
 #include "keyfile/atomic_file.h"
 #include "settings/hive_location.h"

@@ -28,7 +28,7 @@
 #include "app/editor_column_view.h"
 #include "app/key_file_lock.h"
 #include "app/key_file_path.h"
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/main_menu.h"
 #include "app/table_undo.h"
 #include "app/unit_search.h"

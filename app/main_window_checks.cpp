@@ -5,7 +5,7 @@
 #include "app/dialogs.h"
 #include "app/key_file_lock.h"
 #include "app/key_file_path.h"
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/command_card_view.h"
 #include "app/main_window.h"
 #include "catalog/unit_catalog.h"

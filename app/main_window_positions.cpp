@@ -7,7 +7,7 @@
 #include "app/command_card_view.h"
 #include "app/dialogs.h"
 #include "app/editor_column_view.h"
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/main_window.h"
 #include "app/table_undo.h"
 #include "catalog/command_catalog.h"

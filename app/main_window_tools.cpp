@@ -9,7 +9,7 @@
 #include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/key_file_path.h"
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/main_window.h"
 #include "app/table_undo.h"
 #include "catalog/command_catalog.h"

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/main_window.h"
 #include "app/window_fixture.h"
 #include "editor/widgets/hotkey_field.h"

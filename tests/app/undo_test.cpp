@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/language.h"
+#include "app/ui_language.h"
 #include "app/main_window.h"
 #include "app/window_fixture.h"
 #include "catalog/command_catalog.h"

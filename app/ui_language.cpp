@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "app/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
