@@ -24,8 +24,6 @@ constexpr SectionPair kPositionSections[] = {
 // Defend's research at the Barracks and the Sacrificial Pit's own Sacrifice.
 constexpr std::string_view kBuildingOwnButtons[] = {"Adef", "Alam"};
 
-bool IsBuildingKind(std::uint8_t kind) { return kind == KIND_BUILDING || kind == KIND_PRODUCTION; }
-
 bool IsSection(int command, std::string_view section) {
     return IsCommandNumber(command) && CommandCatalog()[command].sectionName == section;
 }
@@ -34,10 +32,9 @@ bool IsSection(int command, std::string_view section) {
 std::vector<int> CountDefaultSlots() {
     std::vector<std::array<int, kCardSlots>> uses(kCommandCount);
     for (int node = 0; node < kNodeCount; ++node) {
-        const bool building = IsBuildingKind(UnitCatalog()[node].kind);
         for (int slot = 0; slot < kCardSlots; ++slot) {
             const int c = ResolveSlot(node, slot);
-            if (IsCommandNumber(c) && !(building && StaysPutOnBuildings(c))) ++uses[c][slot];
+            if (IsCommandNumber(c) && !StaysPutOn(node, c)) ++uses[c][slot];
         }
     }
     std::vector<int> slots(kCommandCount, -1);
@@ -72,7 +69,8 @@ std::string_view PositionSection(int command) {
     return IsCommandNumber(command) ? std::string_view(CommandCatalog()[command].sectionName) : std::string_view();
 }
 
-bool StaysPutOnBuildings(int command) {
+bool StaysPutOn(int node, int command) {
+    if (!IsNodeNumber(node) || !IsBuildingKind(UnitCatalog()[node].kind)) return false;
     for (std::string_view section : kBuildingOwnButtons) {
         if (IsSection(command, section)) return true;
     }

@@ -18,9 +18,9 @@ bool HasLearnButton(int command);
 // section rather than from the section of their keys.
 std::string_view PositionSection(int command);
 
-// On a building's card these commands stand for another button of the game's own, which the file's position of
-// the command does not move.
-bool StaysPutOnBuildings(int command);
+// On the node's card the command stands for another button of the game's own (a building's research or
+// sacrifice), which the file's position of the command does not move.
+bool StaysPutOn(int node, int command);
 
 // Where the button of that kind stands when its record gives no position: the default slot, the button's own
 // slot for the second face, the top row of the default slot's column on the learn card; -1 when it has none.

@@ -9,8 +9,6 @@ namespace keycard {
 
 namespace {
 
-bool IsBuildingKind(std::uint8_t kind) { return kind == KIND_BUILDING || kind == KIND_PRODUCTION; }
-
 void Add(CardLayout& card, int command, int slot, int link) {
     if (card.count < kCardSlots) card.buttons[card.count++] = {command, slot, link};
 }
@@ -24,13 +22,12 @@ void SortBySlot(CardLayout& card) {
 CardLayout ResolveNodeCard(int node, const std::vector<CommandRecord>& table) {
     CardLayout card;
     const UnitNode& unit = UnitCatalog()[node];
-    const bool building = IsBuildingKind(unit.kind);
     for (int slot = 0; slot < kCardSlots; ++slot) {
         const bool fromTemplate = unit.cardSlots[slot] == kSlotFromTemplate;
         const int command = ResolveSlot(node, slot);
         if (!IsCommandNumber(command) || static_cast<std::size_t>(command) >= table.size()) continue;
         const int given = table[command].position(Position::Button);
-        const bool placed = given != kNoPosition && !(building && StaysPutOnBuildings(command));
+        const bool placed = given != kNoPosition && !StaysPutOn(node, command);
         Add(card, command, placed ? given : slot, fromTemplate ? -1 : unit.linkedNodes[slot]);
     }
     SortBySlot(card);
@@ -52,11 +49,10 @@ CardLayout ResolveLearnCard(int node, const std::vector<CommandRecord>& table) {
 std::vector<int> CountCards() {
     std::vector<int> cards(kCommandCount, 0);
     for (int node = 0; node < kNodeCount; ++node) {
-        const bool building = IsBuildingKind(UnitCatalog()[node].kind);
         std::vector<bool> seen(kCommandCount, false);
         for (int slot = 0; slot < kCardSlots; ++slot) {
             const int c = ResolveSlot(node, slot);
-            if (!IsCommandNumber(c) || seen[c] || (building && StaysPutOnBuildings(c))) continue;
+            if (!IsCommandNumber(c) || seen[c] || StaysPutOn(node, c)) continue;
             seen[c] = true;
             ++cards[c];
         }

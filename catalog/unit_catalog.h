@@ -35,6 +35,9 @@ const std::vector<UnitNode>& UnitCatalog();
 
 inline bool IsNodeNumber(int n) { return n >= 0 && n < kNodeCount; }
 
+// Buildings' cards: production buildings' too.
+inline bool IsBuildingKind(std::uint8_t kind) { return kind == KIND_BUILDING || kind == KIND_PRODUCTION; }
+
 // The public default card of a node kind (summons use the unit card).
 const UnitNode& TemplateCard(std::uint8_t kind);
 

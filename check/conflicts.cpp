@@ -88,16 +88,10 @@ std::optional<char> FirstSharedKey(std::string_view p, std::string_view q) {
     return std::nullopt;
 }
 
-namespace {
-
-bool IsBuilding(std::uint8_t kind) { return kind == KIND_BUILDING || kind == KIND_PRODUCTION; }
-
-}  // namespace
-
 void ScanCardConflicts(const CardId& card, const std::vector<CommandRecord>& table, const ConflictAction& action) {
     if (!IsNodeNumber(card.node)) return;
     const CardLayout layout = ResolveCard(card, table);
-    const bool building = !card.learn && IsBuilding(UnitCatalog()[card.node].kind);
+    const bool building = !card.learn && IsBuildingKind(UnitCatalog()[card.node].kind);
     for (int a = layout.count - 1; a >= 1; --a) {
         const int commandA = layout.buttons[a].command;
         for (int b = a - 1; b >= 0; --b) {

@@ -12,12 +12,6 @@ constexpr int kRows = kCardSlots / kColumns;
 
 Position KindOn(const CardId& card) { return card.learn ? Position::Research : Position::Button; }
 
-bool IsBuildingCard(const CardId& card) {
-    if (card.learn || !IsNodeNumber(card.node)) return false;
-    const std::uint8_t kind = UnitCatalog()[card.node].kind;
-    return kind == KIND_BUILDING || kind == KIND_PRODUCTION;
-}
-
 // A position at the default is no position: the save then drops its line.
 void Place(HotkeyTable& table, int command, Position kind, int slot) {
     CommandRecord& record = table[command];
@@ -35,7 +29,7 @@ void Place(HotkeyTable& table, int command, Position kind, int slot) {
 
 }  // namespace
 
-bool CanMove(const CardId& card, int command) { return !(IsBuildingCard(card) && StaysPutOnBuildings(command)); }
+bool CanMove(const CardId& card, int command) { return card.learn || !StaysPutOn(card.node, command); }
 
 bool MoveButton(HotkeyTable& table, const CardId& card, int command, int toSlot) {
     if (toSlot < 0 || toSlot >= kCardSlots) return false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +134,11 @@ TEST(CardPositionsTest, ASharedSlotShowsOneButtonMarkedAndItsMenuChoosesAnother)
     // The card check names both buttons and the slot.
     window.dialogs.expectMessage(QStringLiteral("步兵的防御和移动位于同一位置（第 1 列第 3 行）"), Buttons::Ok, Answer::Ok);
     window.form->btCheckClick();
+    // And the automatic check, before the card is left.
+    window.find<QCheckBox>("chkAuto")->setChecked(true);
+    window.dialogs.expectMessage(QStringLiteral("步兵的防御和移动位于同一位置（第 1 列第 3 行），游戏只会显示其中一个。\n是否继续？"),
+                                 Buttons::YesNo, Answer::No);
+    EXPECT_FALSE(window.tree()->selectNode(kArchmage));
 }
 
 TEST(CardPositionsTest, TheClashListJumpsToALearnCardsPositionClash) {
